@@ -1,0 +1,26 @@
+# Warning flags and sanitizers shared by every target of this repository.
+
+add_library(lumonumber_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(lumonumber_warnings INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+    if(LUMONUMBER_WARNINGS_AS_ERRORS)
+        target_compile_options(lumonumber_warnings INTERFACE -Werror)
+    endif()
+    # x87 arithmetic would round products twice; the floating-point constructors need IEEE
+    # single and double products, so 32-bit x86 builds use SSE2.
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86")
+        add_compile_options(-msse2 -mfpmath=sse)
+    endif()
+elseif(MSVC)
+    target_compile_options(lumonumber_warnings INTERFACE /W4)
+    if(LUMONUMBER_WARNINGS_AS_ERRORS)
+        target_compile_options(lumonumber_warnings INTERFACE /WX)
+    endif()
+endif()
+
+if(LUMONUMBER_SANITIZE)
+    add_compile_options(-fsanitize=${LUMONUMBER_SANITIZE} -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=${LUMONUMBER_SANITIZE})
+endif()
