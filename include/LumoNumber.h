@@ -86,6 +86,10 @@ constexpr short NUM_ROUNDHALF = 0x0400;
 constexpr short NUM_PLUS = 0x0800;
 // Convert the text to full-width (double-byte) characters; the field width then counts
 // full-width characters.               -1234, NUM_ZENKAKU -> "\x81\x7C\x82\x50\x82\x51..."
+// Every printable ASCII byte has its JIS X 0208 form: digits 0x824F.., 'A' 0x8260..,
+// 'a' 0x8281.., '.' 0x8144, ',' 0x8143, '-' 0x817C, '+' 0x817B, space 0x8140, and 0x5C the
+// yen 0x818F; '"' and '\'' take the closing quotes 0x8168 and 0x8166, '~' the overline
+// 0x8150. Double-byte characters (the triangle) and bytes without a form stay as they are.
 constexpr short NUM_ZENKAKU = 0x2000;
 // Mark a negative value with the triangle, bytes 0x81 0xA2, instead of '-'.
 //                                      -1234, NUM_TRIANGLE | NUM_COMMA -> "\x81\xA2" "1,234"
@@ -181,6 +185,8 @@ public:
     // -- Additive operators (see the free operator+ and operator-) ----------------------------
 
     // A copy with the value negated; place and flag unchanged, no trimming (1.50 -> -1.50).
+    // -2^63 has no 64-bit negation: it gives its 18 leading digits one place lower, flagged
+    // when that place falls below 0 (-2^63 at 0 -> 922337203685477580 at -1, flag 1).
     CLumoNumber operator-() const;
     // The record becomes record + 1 (or - 1); the prefix forms return the record, the postfix
     // forms a copy of the old record. The flag of the result is copied too.
@@ -197,16 +203,31 @@ public:
 
     // -- Rounding -----------------------------------------------------------------------------
 
-    // Rounds *this in place at a digit position and returns *this. position > 0 keeps
-    // multiples of 10^position; position <= 0 keeps -position decimal places. The rounding
-    // bits of flags choose how (NUM_ROUNDUP over NUM_ROUNDHALF over NUM_FLOOR); an integer
-    // position truncates even without one; a decimal position without one changes nothing.
+    // Rounds *this in place at a digit position and returns *this. position > 0 is an
+    // integer position, keeping multiples of 10^position; position <= 0 a decimal position,
+    // keeping -position decimal places. With m the magnitude, u the unit of the position and
+    // r = m mod u, the sign kept:
+    //   NUM_ROUNDUP, over the two others      m - r + u if r > 0, else m
+    //   NUM_ROUNDHALF, over NUM_FLOOR         m - r + u if r >= u / 2, else m - r
+    //   NUM_FLOOR alone                       m - r, toward zero
+    //   none of the three                     m at a decimal position, m - r at an integer one
     //   1.25, NUM_ROUNDHALF, -1 -> 1.3;   -2.5, NUM_ROUNDHALF, 0 -> -3
     //   1.21, NUM_ROUNDUP, -1 -> 1.3;     -1.99, NUM_FLOOR, 0 -> -1
     //   1234.5641, 0 (no bit), 2 -> 1200; 1234.5641, NUM_ROUNDUP, 2 -> 1300
-    // The result is trimmed of trailing fractional zeros. Every position is served: beyond
-    // the value's digits nothing changes, and a rounded result whose integer part needs more
-    // than 18 digits takes the overflow form with the flag set. A flagged value stays flagged.
+    //   123.45, NUM_ROUNDHALF, -5 -> 123.45 (nothing below the position)
+    //   0.000000000000000009, NUM_ROUNDUP, 6 -> 1000000 (any non-zero r counts, however small)
+    // The other edit bits are ignored; the result is trimmed of trailing fractional zeros.
+    // The flag: the rounded value is what the library's - and + give, with their flag, so a
+    // flagged value stays flagged and a magnitude of 10^18 - 1 or more at place 0 or below
+    // is flagged (999999999999999999, NUM_ROUNDUP, 1 -> 100000000000000000 at -1, flag 1).
+    // Where nothing is subtracted or added (a decimal position with no bit, or with
+    // NUM_ROUNDUP / NUM_ROUNDHALF and r = 0) the record stays as it was, but for trimming.
+    // Every position from -32768 to 32767 follows these rules, and every record, 19-digit
+    // values and extreme place counts included. A result whose integer part needs more than
+    // 18 digits takes the overflow form, flagged: its 18 leading digits, truncated, at a
+    // negative place count.
+    //   1, NUM_ROUNDUP, 20 -> 100000000000000000 at -3, flag 1 (10^20)
+    //   -0.00000000000000005, NUM_ROUNDHALF, -16 -> -0.0000000000000001
     CLumoNumber& Round(short flags, short position);
 
     // -- Rendering ----------------------------------------------------------------------------
@@ -232,6 +253,11 @@ public:
     // Widths below -1 and integer positions below 0 mean none. The text is never cut: where
     // fills, full-width conversion or extreme place counts make it longer than 63 bytes, the
     // whole text is returned (a field of 64 bytes or more leaves the text as it is).
+    //   12345, NUM_ZEROFILL, integerWidth 60                 -> 55 zeros, then "12345"
+    //   7 at place -100                                      -> "7", then 100 zeros
+    // Every 64-bit value renders exactly, 19 digits included; -2^63 with NUM_ABS shows its
+    // magnitude "9223372036854775808". The work is done on a copy of the record, so calls
+    // from many threads at once are safe, on one record as on distinct ones.
     std::string GetString(short flags = 0, short fieldWidth = -1, short integerWidth = -1,
                           short decimalWidth = -1, short integerPos = 0) const;
 
@@ -251,21 +277,29 @@ private:
     // beyond the int range saturate at INT_MAX / INT_MIN. A null text or out reads nothing.
     int _ChangeValue(const char* text, int* out) const;
 
-    // Rounding entry of Round and GetString: integer position (0: none) first, else the
-    // decimal position (-1: none) with the rounding bits; then trims trailing zeros. The
-    // second and third arguments are ignored.
+    // Rounding entry of Round and GetString: the integer position first (0 or below: none),
+    // else the decimal position (below 0: none) through _RoundDecimalCalc with NUM_ROUNDUP or
+    // NUM_ROUNDHALF, through _Floor with NUM_FLOOR alone; then trims trailing zeros. The
+    // second and third arguments are ignored. The unit and half of decimal positions 0 to 15
+    // (16 for a non-negative value) and integer positions 1 to 17 are written as text and
+    // read by the text constructor; other positions compute them on the digits, with the
+    // same results (see Round).
     void _RoundCalc(short flags, short ignored1, short ignored2, short decimalPos,
                     short integerPos);
-    // NUM_ROUNDUP / NUM_ROUNDHALF at a decimal position.
+    // At a decimal position (below 0: none): when anything non-zero lies below it,
+    // truncation, then NUM_ROUNDUP / NUM_ROUNDHALF; otherwise the record is untouched.
     void _RoundDecimalCalc(short flags, short decimalPos);
-    // Truncation, then NUM_ROUNDUP / NUM_ROUNDHALF, at an integer position.
+    // At an integer position (0 or below: none): truncation whatever the flags, then
+    // NUM_ROUNDUP / NUM_ROUNDHALF when anything non-zero lay below it.
     void _RoundIntegerCalc(short flags, short integerPos);
-    // Truncation toward zero at a decimal position.
+    // Truncation toward zero at a decimal position (below 0: none); the subtraction runs,
+    // and normalizes the record, even when nothing lies below.
     void _Floor(short decimalPos);
 
     // Rendering steps. Each edits `text` in place; texts are not limited to 63 bytes.
-    // Plain digits: optional '-', digits, '.' where the place count puts one, no trailing
-    // fractional zero; a negative place count appends zeros (123 at -3 -> "123000").
+    // Replaces text with the plain digits: optional '-', digits, '.' where the place count
+    // puts one, no trailing fractional zero; a negative place count appends zeros
+    // (123 at -3 -> "123000"; 5 at 3 -> "0.005"). The flag is not read.
     void _ConvertChar(std::string& text) const;
     // Integer width (last digits kept, NUM_ZEROFILL fills) and decimal width (cut without
     // rounding, NUM_DECFILL fills); -1 means none.
@@ -275,7 +309,8 @@ private:
     void _StringEditComma(short flags, std::string& text) const;
     // Sign mark ('-', triangle 0x81 0xA2 or '+') and the yen byte 0x5C in front.
     void _StringEditAddSign(short flags, std::string& text) const;
-    // Half-width to full-width (Shift_JIS double-byte); a leading triangle stays as it is.
+    // Half-width to full-width (Shift_JIS double-byte, see NUM_ZENKAKU); the triangle and
+    // other double-byte characters stay as they are.
     void _StringEditHanToZen(std::string& text) const;
     // Places the text in a field of fieldWidth bytes (doubled with NUM_ZENKAKU) filled with
     // spaces; a field of 64 bytes or more, or one not longer than the text, changes nothing.
@@ -325,7 +360,8 @@ enum LumoNumber_Place {
     PLACE_FIRST = 2,   // the first has more; the second is scaled up
 };
 
-// Writes the larger of the two place counts and their (non-negative) difference.
+// Writes the larger of the two place counts and their (non-negative) difference; a
+// difference beyond the int range is written as INT_MAX.
 //   (2, 0) -> PLACE_FIRST, larger 2, difference 2;  (3, 3) -> PLACE_SECOND, 3, 0
 LUMONUMBER_API LumoNumber_Place _DiffDecPlace(int firstPlace, int secondPlace, int& largerPlace,
                                               int& difference);
@@ -334,12 +370,15 @@ LUMONUMBER_API LumoNumber_Place _DiffDecPlace(int firstPlace, int secondPlace, i
 // (truncated toward zero) and alignedPlace, entering as the larger count, drops by as many.
 //   123456789012345678 at 0 with 5 at 1 -> 123456789012345678 and 0 at 0
 //   1234567890123456 at 0 with 123 at 3 -> 123456789012345600 and 12 at 2
-// A cut of 19 digits or more leaves 0. A 19-digit scaled operand is not scaled; the other
-// then loses difference + 1 digits.
+// A cut of 19 digits or more leaves 0. A 19-digit scaled operand (from the floating-point
+// constructors) has no room to grow: it stays, the other loses `difference` digits and
+// alignedPlace ends at the smaller count. A negative difference changes nothing.
+//   10^18 at 0 with 5 at 1 -> 10^18 and 0 at 0
 LUMONUMBER_API void _SetSamePlace(LumoNumber_Place which, int difference, int& alignedPlace,
                                   long long& firstValue, long long& secondValue);
 // _DiffDecPlace then _SetSamePlace; stores the aligned place count in result.m_nPlace (its
-// value and flag are not touched). Returns 1.
+// value and flag are not touched). Returns 1. It aligns with the exact difference of the
+// two counts, so that counts at the two ends of the int range align as well.
 LUMONUMBER_API int _PreCalc(int firstPlace, int secondPlace, CLumoNumber& result,
                             long long& firstValue, long long& secondValue);
 
@@ -354,6 +393,9 @@ LUMONUMBER_API int _PreCalc(int firstPlace, int secondPlace, CLumoNumber& result
 // (_ValueCorrect), so a magnitude of 10^18 - 1 or more at place <= 0 is flagged.
 //   1.25 + 1 -> 2.25;  0.1 + 0.9 -> 1 at 0;  999999999999999998 + 1 -> flagged
 //   99999999999999.9998 + 0.0003 -> 100000000000000000 at 3 (the 19th digit truncated)
+// With 19-digit operands the exact sum of the aligned values may need 20 digits; it is
+// trimmed and cut to 18 digits the same way, and flagged when its place count falls
+// below 0:  -2^63 + -2^63 -> -184467440737095516 at -2, flag 1
 LUMONUMBER_API CLumoNumber operator+(const CLumoNumber& a, const CLumoNumber& b);
 LUMONUMBER_API CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b);
 // a * b: exact while it fits 18 digits, otherwise the 18 leading digits truncated at a lower
@@ -361,15 +403,29 @@ LUMONUMBER_API CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b)
 // normalized: the place count may exceed 18 (0.00000001 * 0.00000000000000001 -> 1 at 25).
 //   999999999 * 1000000001 -> 999999999999999999 at 0, flag 0
 //   123456789012345678 * 10 -> 123456789012345678 at -1, flag 1
+// The overflow form holds the exact leading digits, a short product padded to 18 digits:
+//   5 at -20 * 100000000 -> 500000000000000000 at -11, flag 1
+// Two values below 10^8 in magnitude make no overflow test: 5 at -20 * 3 -> 15 at -20,
+// flag 0. A zero product is never flagged by the operation. 19-digit operands, two of them
+// included, give the exact leading digits too (-2^63 * -1 -> 922337203685477580 at -1,
+// flag 1).
 LUMONUMBER_API CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b);
 // a / b: the exact quotient truncated after its 18th significant digit, trimmed; a quotient
 // below 1 may carry more than 18 places. Division by zero gives 0 at 0 with no flag of its
 // own; an integer part beyond 18 digits is flagged.
 //   1 / 3 -> 333333333333333333 at 18;  100 / 0.05 -> 2000 at 0;  5 / 0 -> 0, flag 0
+// A zero dividend gives 0 at 0, whatever the place counts. The overflow form holds the
+// exact leading digits, a short quotient padded to 18 digits:
+//   10 / 0.000000000000000003 -> 333333333333333333 at -1, flag 1
+//   5 at -24 / 1 -> 500000000000000000 at -7, flag 1
+// Exact for every pair of 64-bit values, 19-digit divisors included; a 19-digit integer
+// quotient keeps its 18 leading digits (-2^63 / -1 -> 922337203685477580 at -1, flag 1).
 LUMONUMBER_API CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b);
 // a % b = a - t * b with t the quotient truncated toward zero; the sign of a; trimmed.
 // Remainder by zero returns a's value and places untouched (not trimmed).
 //   -7 % 3 -> -1;  5.5 % 2 -> 1.5;  1.25 % 3 -> 1.25;  7.00 % 0 -> 700 at 2
+// Exact for every pair of 64-bit values and any place counts (5 % 3 at 1000 places -> 2 at
+// 1000 places). The operation raises no flag of its own.
 LUMONUMBER_API CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b);
 
 // ---------------------------------------------------------------------------------------------
@@ -378,7 +434,9 @@ LUMONUMBER_API CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b)
 // Each returns 1 or 0 from the sign of a - b (operator-), so values compare by number
 // (1.50 == 1.5) and flags play no part. Exact for records of up to 18 digits, except that a
 // zero compared with a value whose place count exceeds its own by 18 or more can compare
-// equal (0 == 1 at 18).
+// equal (0 == 1 at 18). A 19-digit value never compares in the wrong order, but when it
+// carries more places than the other operand, alignment may cut the digits in which the
+// two differ and they compare equal (1000000000000000005 at 1 == 10^17).
 // ---------------------------------------------------------------------------------------------
 
 LUMONUMBER_API int operator==(const CLumoNumber& a, const CLumoNumber& b);

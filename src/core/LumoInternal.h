@@ -66,6 +66,10 @@ inline int AddPlace(int place, long long delta) {
 // multiple of 10, divides by 10 and lowers the place count. Never lowers it below 0; leaves
 // the flag alone. 1500 at 3 -> 15 at 1; 0 at 4 -> 0 at 0.
 inline void TrimTrailingZeros(CLumoNumber& number) {
+    if (number.m_llValue == 0 && number.m_nPlace > 0) {
+        number.m_nPlace = 0;  // zero at any positive count ends at 0, without a long loop
+        return;
+    }
     while (number.m_nPlace > 0 && number.m_llValue % 10 == 0) {
         number.m_llValue /= 10;
         --number.m_nPlace;

@@ -1,0 +1,71 @@
+// Remainder of truncating division: a - t * b, with t the quotient truncated toward zero.
+// It works on the magnitudes, by the difference of the place counts, and takes a's sign.
+#include "LumoBase.h"
+#include "arith/ArithResult.h"
+#include "arith/ScaledRemainder.h"
+
+namespace {
+
+bool IsShortOperand(long long value) {
+    return value != 0 && value > -100000000LL && value < 100000000LL;
+}
+
+// |a| rem (|b| * 10^difference) for a dividend with 1 to 18 more places, without forming
+// |b| * 10^difference: every term stays within |a|.
+unsigned long long RemainderScaledDown(unsigned long long a, unsigned long long b,
+                                       long long difference) {
+    const unsigned long long power =
+        static_cast<unsigned long long>(LumoBpPow10(static_cast<int>(difference)));
+    return (a / b) % power * b + a % b;
+}
+
+unsigned long long RemainderScaledUp(long long aValue, long long bValue, long long k) {
+    const unsigned long long a = lumo::detail::Magnitude(aValue);
+    const unsigned long long b = lumo::detail::Magnitude(bValue);
+    if (k > lumo::detail::kScaledRemainderSteps) {
+        return lumo::detail::RemainderScaledUpByPowers(a, b, k);
+    }
+    if (IsShortOperand(aValue) && IsShortOperand(bValue)) {
+        return lumo::detail::RemainderScaledUp32(static_cast<unsigned>(a), static_cast<unsigned>(b),
+                                                 k);
+    }
+    return lumo::detail::RemainderScaledUp64(a, b, k);
+}
+
+}  // namespace
+
+CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b) {
+    CLumoNumber result;
+    lumo::detail::CarryOperandFlags(result, a, b);
+    if (b.m_llValue == 0) {
+        result.m_llValue = a.m_llValue;
+        result.m_nPlace = a.m_nPlace;
+        return result;
+    }
+    const long long difference = static_cast<long long>(a.m_nPlace) - b.m_nPlace;
+    const unsigned long long aMagnitude = lumo::detail::Magnitude(a.m_llValue);
+    const unsigned long long bMagnitude = lumo::detail::Magnitude(b.m_llValue);
+    unsigned long long magnitude = 0;
+    if (difference >= 19) {
+        // The divisor at the dividend's scale is at least 10^19 |b|, beyond every dividend.
+        magnitude = aMagnitude;
+        result.m_nPlace = a.m_nPlace;
+    } else if (difference >= 1) {
+        magnitude = RemainderScaledDown(aMagnitude, bMagnitude, difference);
+        result.m_nPlace = a.m_nPlace;
+    } else if (difference == 0) {
+        magnitude = aMagnitude % bMagnitude;
+        result.m_nPlace = a.m_nPlace;
+    } else {
+        magnitude = RemainderScaledUp(a.m_llValue, b.m_llValue, -difference);
+        result.m_nPlace = b.m_nPlace;
+    }
+    result.m_llValue = lumo::detail::WithSign(a.m_llValue < 0 && magnitude != 0, magnitude);
+    lumo::detail::TrimResult(result);
+    return result;
+}
+
+CLumoNumber& CLumoNumber::operator%=(const CLumoNumber& other) {
+    *this = *this % other;
+    return *this;
+}

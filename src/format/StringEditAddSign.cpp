@@ -1,0 +1,44 @@
+// Sign mark and yen mark in front of the digits.
+#include <cstddef>
+#include <string>
+
+#include "core/LumoInternal.h"
+
+namespace {
+
+constexpr char kTriangle[] = "\x81\xA2";
+constexpr char kYen = '\x5C';
+
+bool ShowsNonZeroDigit(const std::string& text) {
+    for (const char c : text) {
+        if (c >= '1' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CLumoNumber::_StringEditAddSign(short flags, std::string& text) const {
+    const bool negative = !text.empty() && text[0] == '-';
+
+    // NUM_ABS shows no mark at all; a '-' still in the text goes too.
+    char marks[3] = {};
+    std::size_t length = 0;
+    if ((flags & NUM_ABS) == 0) {
+        if (negative && (flags & NUM_TRIANGLE) != 0) {
+            marks[length++] = kTriangle[0];
+            marks[length++] = kTriangle[1];
+        } else if (negative) {
+            marks[length++] = '-';
+        } else if ((flags & NUM_PLUS) != 0 && ShowsNonZeroDigit(text)) {
+            marks[length++] = '+';
+        }
+    }
+    if ((flags & NUM_YEN) != 0) {
+        marks[length++] = kYen;
+    }
+
+    text.replace(0, negative ? 1 : 0, marks, length);
+}

@@ -1,0 +1,34 @@
+// Alignment of the text in a field of spaces.
+#include <cstddef>
+#include <string>
+
+#include "core/LumoInternal.h"
+
+namespace {
+
+// Fields this wide or wider leave the text as it is.
+constexpr int kWidestField = 64;
+
+}  // namespace
+
+void CLumoNumber::_StringEditPosition(short flags, short fieldWidth, std::string& text) const {
+    const int width = (flags & NUM_ZENKAKU) != 0 ? 2 * fieldWidth : fieldWidth;
+    if (width < 0 || width >= kWidestField) {
+        return;
+    }
+    const std::size_t field = static_cast<std::size_t>(width);
+    if (text.size() >= field) {
+        return;
+    }
+    const std::size_t surplus = field - text.size();
+    if ((flags & NUM_LEFT) != 0) {
+        text.append(surplus, ' ');
+    } else if ((flags & NUM_RIGHT) != 0) {
+        text.insert(0, surplus, ' ');
+    } else if ((flags & NUM_CENTER) != 0) {
+        // An odd surplus puts the extra space after the text.
+        const std::size_t before = surplus / 2;
+        text.insert(0, before, ' ');
+        text.append(surplus - before, ' ');
+    }
+}
