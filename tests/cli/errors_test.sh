@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Error paths of lumonum: each message names the argument or line and the byte of the fault,
+# and each kind of trouble has its exit status (1 input, 2 usage, 3 overflow, 4 I/O).
+source "$(dirname "$0")/cli_lib.sh"
+
+# Numbers that the lenient reader would take as something else are refused.
+expect_format_error 1 'format: argument 1 "12abc": unexpected character '\''a'\'' at byte 3' format 12abc
+expect_format_error 1 'argument 1 "1e5": unexpected character '\''e'\'' at byte 2' format 1e5
+expect_format_error 1 'argument 1 "1,234": unexpected character '\'','\'' at byte 2' format 1,234
+expect_format_error 1 'argument 1 "1 2": unexpected character '\'' '\'' at byte 2' format '1 2'
+expect_format_error 1 'argument 1 "\x091": unexpected character 0x09 at byte 1' format $'\t1'
+expect_format_error 1 'argument 1 "\xEF\xBC\x91": unexpected character 0xEF at byte 1' format '１'
+expect_format_error 1 'argument 1 "1.2.3": second decimal point at byte 4' format 1.2.3
+expect_format_error 1 'argument 1 "-": sign or point without digits at byte 1' format -- -
+expect_format_error 1 'argument 1 ".": sign or point without digits at byte 1' format .
+expect_format_error 1 'argument 1 "1234567890123456789": more than 18 significant digits at byte 19' \
+    format 1234567890123456789
+expect_format_error 1 'argument 1 "": no number (empty text)' format ''
+expect_format_error 1 'argument 1 "   ": no number (only spaces)' format '   '
+# A long argument is shown cut, and quotes and backslashes are escaped.
+expect_format_error 1 "argument 1 \"$(printf '1%.0s' {1..60})\"...: unexpected character 'x' at byte 61" \
+    format "$(printf '1%.0s' {1..60})xyz"
+expect_format_error 1 'argument 1 "\"1\\": unexpected character '\''"'\'' at byte 1' format '"1\'
+
+# A bad argument among good ones: its output line stays empty, the others are printed.
+expect 1 '1\n\n3' format 1 x 3
+expect_stderr 'format: argument 2 "x": unexpected character'
+
+# calc: the fault's byte in the joined expression, and nothing on standard output.
+expect_error 1 'calc: "5 / 0": division by zero at byte 3' calc 5 / 0
+expect_error 1 'calc: "5 % 0.00": remainder by zero at byte 3' calc 5 % 0.00
+expect_error 1 'calc: "(1 + 2": '\''('\'' without '\'')'\'' at byte 1' calc '(1 + 2'
+expect_error 1 'calc: "1)": unmatched '\'')'\'' at byte 2' calc '1)'
+expect_error 1 'calc: "5 -": expected a number, found the end at byte 4' calc 5 -
+expect_error 1 'calc: "2*/3": expected a number, found '\''/'\'' at byte 3' calc '2*/3'
+expect_error 1 'calc: "()": expected a number, found '\'')'\'' at byte 2' calc '()'
+expect_error 1 'calc: "2 (3)": expected an operator, found '\''('\'' at byte 3' calc '2 (3)'
+expect_error 1 'calc: "1 2": expected an operator, found '\''2'\'' at byte 3' calc 1 2
+expect_error 1 'calc: "12abc": unexpected character '\''a'\'' at byte 3' calc 12abc
+expect_error 1 'calc: "1 + 1.2.3": second decimal point at byte 8' calc 1 + 1.2.3
+expect_error 1 'calc: "1 + 12345678901234567890": more than 18 significant digits at byte 23' \
+    calc 1 + 12345678901234567890
+expect_error 1 'calc: " ": empty expression' calc ' '
+deep="$(printf '(%.0s' {1..201})1$(printf ')%.0s' {1..201})"
+expect_error 1 'parentheses nested deeper than 200 at byte 201' calc "$deep"
+deep="$(printf '(%.0s' {1..200})1$(printf ')%.0s' {1..200})"
+expect 0 '1' calc "$deep"
+
+# Usage errors: status 2, a message and the pointer to --help.
+expect_error 2 'lumonum: no command given: use calc or format' --comma
+expect_error 2 'lumonum: unknown command "frobnicate"' frobnicate 1
+expect_error 2 'lumonum: unknown option --bogus' format --bogus 1
+expect_error 2 'lumonum: unknown option -x' format -x 1
+expect_error 2 'lumonum: unknown option --5' calc --5
+expect_error 2 'option --width needs a value' format 1 --width
+expect_error 2 'option --width: "-1" is not a whole number from 0 to 32767' format --width -1 1
+expect_error 2 'option --decimals: "32768" is not a whole number from 0 to 32767' format --decimals 32768 1
+expect_error 2 'option --int-digits: "" is not a whole number' format --int-digits= 1
+expect_error 2 'option -w: "1x" is not a whole number' format -w1x 1
+expect_error 2 'option --round: "sideways" is not floor, up or half' format --round sideways 1
+expect_error 2 'option --encoding: "latin1" is not utf-8 or shift_jis' format --encoding latin1 1
+expect_error 2 'option --flags: "0x10000" is not a flag word from 0 to 0xFFFF' format --flags 0x10000 1
+expect_error 2 'option --flags: "0x" is not a flag word' format --flags 0x 1
+expect_error 2 'option --comma takes no value' format --comma=yes 1
+expect_error 2 'calc: no expression given' calc --comma
+expect_stderr "Try 'lumonum --help' for more information."
+
+# Overflow: the result is printed, with a warning and status 3.
+expect 3 '152345677641234566000' calc '123456789012345678 * 1234'
+expect_stderr 'calc: warning: the result overflows 18 digits'
+expect 3 '999999999999999999' calc 999999999999999998 + 1
+expect_stderr 'calc: warning: the result overflows 18 digits'
+expect 3 '1000000000000000000' format --round up --int-position 1 999999999999999999
+expect_stderr 'format: argument 1 "999999999999999999": warning: the result overflows 18 digits'
+expect 0 '999999999999999990' format --int-position 1 999999999999999999
+# A bad input wins over an overflow.
+expect 1 '1000000000000000000\n' format --round up --int-position 1 999999999999999999 x
+
+# Output that cannot be written, input that cannot be read: status 4.
+if [ -w /dev/full ]; then
+    checks=$((checks + 1))
+    "$LUMONUM" format --comma 1234 >/dev/full 2>"$work/stderr"
+    status=$?
+    [ "$status" = 4 ] || fail "writing to /dev/full: status $status, want 4"
+    expect_stderr 'format: cannot write to standard output'
+    checks=$((checks + 1))
+    "$LUMONUM" calc 1 + 1 >/dev/full 2>"$work/stderr"
+    status=$?
+    [ "$status" = 4 ] || fail "calc writing to /dev/full: status $status, want 4"
+    expect_stderr 'calc: cannot write the result to standard output'
+    checks=$((checks + 1))
+    "$LUMONUM" --help >/dev/full 2>/dev/null
+    status=$?
+    [ "$status" = 4 ] || fail "--help writing to /dev/full: status $status, want 4"
+fi
+checks=$((checks + 1))
+"$LUMONUM" format --comma <"$work" >"$work/stdout" 2>"$work/stderr"
+status=$?
+[ "$status" = 4 ] || fail "reading a directory: status $status, want 4"
+expect_stderr 'format: cannot read standard input'
+finish

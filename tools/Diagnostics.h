@@ -1,0 +1,31 @@
+// Messages of lumonum on standard error.
+#ifndef LUMONUMBER_TOOLS_DIAGNOSTICS_H
+#define LUMONUMBER_TOOLS_DIAGNOSTICS_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "LumoNumberText.h"
+
+namespace lumo {
+namespace cli {
+
+// The text in double quotes, with bytes outside printable ASCII as \xHH, '"' and '\' escaped,
+// and cut after 60 bytes ("...") so that a long line does not flood the terminal.
+std::string Quote(std::string_view text);
+
+// The fault of a strict parse of text, counting bytes from 1:
+// "unexpected character 'a' at byte 3", "second decimal point at byte 4", "no number".
+std::string DescribeParseError(const ParseResult& result, std::string_view text);
+
+// "'a'" for a printable ASCII byte, otherwise "0xE3".
+std::string DescribeByte(unsigned char byte);
+
+// Writes "lumonum: " and the message and a line end to standard error.
+void Report(const std::string& message);
+
+}  // namespace cli
+}  // namespace lumo
+
+#endif  // LUMONUMBER_TOOLS_DIAGNOSTICS_H

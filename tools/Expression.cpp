@@ -1,0 +1,203 @@
+// A recursive-descent evaluator over the library's operators.
+#include "Expression.h"
+
+#include <string>
+#include <utility>
+
+#include "Diagnostics.h"
+#include "LumoNumberText.h"
+
+namespace {
+
+// Deep enough for any hand-written expression, shallow enough for any stack.
+constexpr int kMaxNesting = 200;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsNumberByte(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+bool IsOperator(char c) {
+    return c == '+' || c == '-' || c == '*' || c == '/' || c == '%';
+}
+
+class Evaluator {
+public:
+    Evaluator(std::string_view text, lumo::cli::ExpressionError& error)
+        : text_(text), error_(error) {}
+
+    bool Evaluate(CLumoNumber& result) {
+        SkipBlanks();
+        if (AtEnd()) {
+            return Fail(lumo::cli::kNoPosition, "empty expression");
+        }
+        if (!Sum(result)) {
+            return false;
+        }
+        if (!AtEnd()) {
+            return Unexpected(text_[pos_] == ')' ? "unmatched ')'" : nullptr);
+        }
+        return true;
+    }
+
+private:
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(text_[pos_])) {
+            ++pos_;
+        }
+    }
+
+    bool Fail(std::size_t position, std::string message) {
+        error_.position = position;
+        error_.message = std::move(message);
+        return false;
+    }
+
+    // A token where an operator or the end should follow, or a byte that no token starts
+    // with; `what` overrides the message.
+    bool Unexpected(const char* what) {
+        const char c = text_[pos_];
+        if (what != nullptr) {
+            return Fail(pos_, what);
+        }
+        if (IsNumberByte(c) || c == '(') {
+            return Fail(pos_, std::string("expected an operator, found '") + c + "'");
+        }
+        return Fail(
+            pos_, "unexpected character " + lumo::cli::DescribeByte(static_cast<unsigned char>(c)));
+    }
+
+    bool Sum(CLumoNumber& value) {
+        if (!Product(value)) {
+            return false;
+        }
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd() || (text_[pos_] != '+' && text_[pos_] != '-')) {
+                return true;
+            }
+            const char op = text_[pos_++];
+            CLumoNumber right;
+            if (!Product(right)) {
+                return false;
+            }
+            value = op == '+' ? value + right : value - right;
+        }
+    }
+
+    bool Product(CLumoNumber& value) {
+        if (!Unary(value)) {
+            return false;
+        }
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd() || (text_[pos_] != '*' && text_[pos_] != '/' && text_[pos_] != '%')) {
+                return true;
+            }
+            const std::size_t opPosition = pos_;
+            const char op = text_[pos_++];
+            CLumoNumber right;
+            if (!Unary(right)) {
+                return false;
+            }
+            if (op != '*' && right.m_llValue == 0) {
+                return Fail(opPosition, op == '/' ? "division by zero" : "remainder by zero");
+            }
+            if (op == '*') {
+                value = value * right;
+            } else if (op == '/') {
+                value = value / right;
+            } else {
+                value = value % right;
+            }
+        }
+    }
+
+    // Signs are counted in a loop rather than by recursion, so a long run of them is cheap.
+    bool Unary(CLumoNumber& value) {
+        bool negative = false;
+        for (;;) {
+            SkipBlanks();
+            if (AtEnd() || (text_[pos_] != '-' && text_[pos_] != '+')) {
+                break;
+            }
+            negative = negative != (text_[pos_] == '-');
+            ++pos_;
+        }
+        if (!Primary(value)) {
+            return false;
+        }
+        if (negative) {
+            value = -value;
+        }
+        return true;
+    }
+
+    bool Primary(CLumoNumber& value) {
+        SkipBlanks();
+        if (AtEnd()) {
+            return Fail(pos_, "expected a number, found the end");
+        }
+        const char c = text_[pos_];
+        if (c == '(') {
+            const std::size_t open = pos_;
+            if (depth_ == kMaxNesting) {
+                return Fail(open, "parentheses nested deeper than " + std::to_string(kMaxNesting));
+            }
+            ++pos_;
+            ++depth_;
+            if (!Sum(value)) {
+                return false;
+            }
+            --depth_;
+            SkipBlanks();
+            if (AtEnd()) {
+                return Fail(open, "'(' without ')'");
+            }
+            if (text_[pos_] != ')') {
+                return Unexpected(nullptr);
+            }
+            ++pos_;
+            return true;
+        }
+        if (IsNumberByte(c)) {
+            const std::size_t start = pos_;
+            while (!AtEnd() && IsNumberByte(text_[pos_])) {
+                ++pos_;
+            }
+            const lumo::ParseResult number = lumo::ParseStrict(text_.substr(start, pos_ - start));
+            if (!number.ok()) {
+                return Fail(start + number.position, lumo::ParseErrorText(number.error));
+            }
+            value = number.value;
+            return true;
+        }
+        if (IsOperator(c) || c == ')') {
+            return Fail(pos_, std::string("expected a number, found '") + c + "'");
+        }
+        return Unexpected(nullptr);
+    }
+
+    std::string_view text_;
+    lumo::cli::ExpressionError& error_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+namespace lumo {
+namespace cli {
+
+bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error) {
+    Evaluator evaluator(text, error);
+    return evaluator.Evaluate(result);
+}
+
+}  // namespace cli
+}  // namespace lumo

@@ -1,0 +1,33 @@
+// The arithmetic expressions of lumonum calc.
+#ifndef LUMONUMBER_TOOLS_EXPRESSION_H
+#define LUMONUMBER_TOOLS_EXPRESSION_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "LumoNumber.h"
+
+namespace lumo {
+namespace cli {
+
+// An error that concerns no one position, such as an empty expression.
+constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
+
+struct ExpressionError {
+    std::size_t position = 0;  // byte offset of the fault, from 0, or kNoPosition
+    std::string message;       // what is wrong there, e.g. "division by zero"
+};
+
+// Evaluates numbers (read strictly), + - * / %, unary - and +, and parentheses, with the
+// usual precedence and left to right within one level; blanks between tokens are ignored.
+// Every step is the library's own operator, so digits beyond 18 are truncated and the overflow
+// flag travels to the result. Division and remainder by zero are errors here, where the
+// library would give 0 and the dividend.
+//   "1234.5 * 3" -> 3703.5;  "-(1 + 2) * 4" -> -12;  "7 % 3 - 1" -> 0;  "1/3" -> 0.333...
+bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error);
+
+}  // namespace cli
+}  // namespace lumo
+
+#endif  // LUMONUMBER_TOOLS_EXPRESSION_H
