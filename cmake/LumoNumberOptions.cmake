@@ -24,3 +24,12 @@ if(LUMONUMBER_SANITIZE)
                         -fno-omit-frame-pointer -g)
     add_link_options(-fsanitize=${LUMONUMBER_SANITIZE})
 endif()
+
+# libFuzzer builds: every target gets the fuzzer's coverage instrumentation, so that the
+# library's own branches guide it; only the fuzz executables link libFuzzer itself.
+if(LUMONUMBER_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "LUMONUMBER_BUILD_FUZZERS needs clang (libFuzzer)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
