@@ -1,0 +1,212 @@
+// Fuzz target: text -> CLumoNumber (the lenient text constructor and ParseStrict) -> GetString.
+//
+// Input: render arguments (flags, field width, integer width, decimal width, integer
+// position), then the text. Checks: both readers against readers of our own written from the
+// documented rules, the strict reader against the exact decimal value of the text, and the
+// rendering checks on every record read.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "LumoNumber.h"
+#include "LumoNumberText.h"
+#include "Reference.h"
+#include "RenderChecks.h"
+
+namespace {
+
+using lumo::detail::Describe;
+using lumo::detail::Escape;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The text constructor's rules: spaces (0x20 only), an optional sign, digits and at most one
+// point, reading stops at anything else or after 18 digits, leading zeros counted. With more
+// than 18 integer digits the leading zeros are dropped first; if more than 18 remain, the
+// first 18 are kept at a negative place count with the flag set.
+CLumoNumber LenientReference(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    CLumoNumber number;
+    if (i == std::string::npos)
+        return number;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t integerDigits = 0;
+    while (i + integerDigits < text.size() && IsDigit(text[i + integerDigits]))
+        ++integerDigits;
+    if (integerDigits > 18) {
+        while (integerDigits > 0 && text[i] == '0') {
+            ++i;
+            --integerDigits;
+        }
+    }
+    long long magnitude = 0;
+    int digits = 0;
+    int place = 0;
+    if (integerDigits > 18) {
+        for (int k = 0; k < 18; ++k)
+            magnitude = magnitude * 10 + (text[i + static_cast<std::size_t>(k)] - '0');
+        place = -static_cast<int>(integerDigits - 18);
+        number.m_nOverflow = 1;
+    } else {
+        bool point = false;
+        for (; i < text.size() && digits < 18; ++i) {
+            if (text[i] == '.' && !point) {
+                point = true;
+            } else if (IsDigit(text[i])) {
+                magnitude = magnitude * 10 + (text[i] - '0');
+                ++digits;
+                if (point)
+                    ++place;
+            } else {
+                break;
+            }
+        }
+    }
+    number.m_llValue = negative ? -magnitude : magnitude;
+    number.m_nPlace = place;
+    return number;
+}
+
+struct StrictSyntax {
+    bool valid = false;
+    std::string number;  // sign, digits and point, without the spaces around them
+};
+
+// [spaces] [+ or -] digits [. [digits]] [spaces], or [spaces] [+ or -] . digits [spaces].
+StrictSyntax CheckStrictSyntax(const std::string& text) {
+    StrictSyntax syntax;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i]))
+            ++digits;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    const std::size_t end = i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    syntax.valid = i == text.size() && digits > 0;
+    syntax.number = text.substr(start, end - start);
+    if (!syntax.number.empty() && syntax.number[0] == '+')
+        syntax.number.erase(0, 1);
+    return syntax;
+}
+
+// Significant digits of a valid number text: without leading zeros and, after the point,
+// without trailing zeros.
+int SignificantDigits(const std::string& number) {
+    std::string digits;
+    const std::size_t point = number.find('.');
+    for (std::size_t k = 0; k < number.size(); ++k) {
+        if (IsDigit(number[k]))
+            digits += number[k];
+    }
+    std::size_t integerDigits = point == std::string::npos ? digits.size() : 0;
+    if (point != std::string::npos) {
+        for (std::size_t k = 0; k < point; ++k)
+            integerDigits += IsDigit(number[k]) ? 1U : 0U;
+    }
+    std::size_t last = digits.size();
+    while (last > integerDigits && digits[last - 1] == '0')
+        --last;
+    std::size_t first = 0;
+    while (first < last && digits[first] == '0')
+        ++first;
+    return static_cast<int>(last - first);
+}
+
+void CheckLenient(const std::string& text) {
+    const CLumoNumber number(text.c_str());
+    const CLumoNumber expected = LenientReference(text.substr(0, text.find('\0')));
+    LUMO_FUZZ_CHECK(number.m_llValue == expected.m_llValue &&
+                        number.m_nPlace == expected.m_nPlace &&
+                        number.m_nOverflow == expected.m_nOverflow,
+                    "\"" + Escape(text) + "\" read as " + Describe(number) + ", expected " +
+                        Describe(expected));
+    CLumoNumber assigned(1000000000000000000LL, 0);  // flagged
+    assigned = text.c_str();
+    LUMO_FUZZ_CHECK(assigned.m_llValue == number.m_llValue && assigned.m_nPlace == number.m_nPlace &&
+                        assigned.m_nOverflow == number.m_nOverflow,
+                    "assigning \"" + Escape(text) + "\" gave " + Describe(assigned));
+}
+
+lumo::ParseResult CheckStrict(const std::string& text) {
+    const lumo::ParseResult result = lumo::ParseStrict(std::string_view(text));
+    const StrictSyntax syntax = CheckStrictSyntax(text);
+    const std::string context = "ParseStrict(\"" + Escape(text) + "\") gave " +
+                                lumo::ParseErrorText(result.error) + " at " +
+                                std::to_string(result.position) + ", " + Describe(result.value);
+    LUMO_FUZZ_CHECK(result.value.m_nOverflow == 0, context);
+    if (!syntax.valid) {
+        LUMO_FUZZ_CHECK(!result.ok() && result.error != lumo::ParseError::kTooManyDigits,
+                        context + "; the text is not one number");
+        LUMO_FUZZ_CHECK(result.position <= text.size(), context);
+    } else if (SignificantDigits(syntax.number) > 18) {
+        LUMO_FUZZ_CHECK(result.error == lumo::ParseError::kTooManyDigits, context);
+        LUMO_FUZZ_CHECK(result.position < text.size() && IsDigit(text[result.position]),
+                        context + "; the position is not a digit");
+    } else {
+        LUMO_FUZZ_CHECK(result.ok(), context);
+        const auto exact = lumo::detail::SlowDecimal::FromPlainText(syntax.number);
+        LUMO_FUZZ_CHECK(lumo::detail::NumberOf(result.value) == exact,
+                        context + "; the text says " + exact.PlainText());
+        std::size_t digits = 0;
+        for (const char c : syntax.number)
+            digits += IsDigit(c) ? 1U : 0U;
+        if (digits <= 18) {
+            const CLumoNumber lenient(text.c_str());
+            LUMO_FUZZ_CHECK(result.value.m_llValue == lenient.m_llValue &&
+                                result.value.m_nPlace == lenient.m_nPlace,
+                            context + "; the text constructor gives " + Describe(lenient));
+        }
+    }
+    if (!result.ok()) {
+        LUMO_FUZZ_CHECK(result.value.m_llValue == 0 && result.value.m_nPlace == 0, context);
+    }
+    // The zero-terminated form reads the text up to its first zero byte.
+    const lumo::ParseResult terminated = lumo::ParseStrict(text.c_str());
+    const lumo::ParseResult prefix = lumo::ParseStrict(std::string_view(text.c_str()));
+    LUMO_FUZZ_CHECK(terminated.error == prefix.error && terminated.position == prefix.position &&
+                        terminated.value.m_llValue == prefix.value.m_llValue &&
+                        terminated.value.m_nPlace == prefix.value.m_nPlace,
+                    context + "; the const char* form differs");
+    return result;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    lumo::detail::FuzzInput input(data, size);
+    const lumo::detail::RenderArguments args = lumo::detail::ReadRenderArguments(input);
+    std::string text;
+    while (!input.Empty() && text.size() < 400)
+        text += static_cast<char>(input.Byte());
+
+    CheckLenient(text);
+    const CLumoNumber lenient(text.c_str());
+    lumo::detail::CheckRendering(lenient, args);
+    lumo::detail::CheckReadBack(lenient);
+
+    const lumo::ParseResult strict = CheckStrict(text);
+    if (strict.ok()) {
+        lumo::detail::CheckRendering(strict.value, args);
+        lumo::detail::CheckReadBack(strict.value);
+    }
+    return 0;
+}
