@@ -76,10 +76,10 @@ Digits MultiplyMagnitudes(const Digits& a, const Digits& b) {
     return product;
 }
 
-void MultiplyBySmall(Digits& digits, unsigned factor) {
-    unsigned carry = 0;
+void MultiplyBySmall(Digits& digits, unsigned long long factor) {
+    unsigned long long carry = 0;
     for (auto& digit : digits) {
-        const unsigned cell = digit * factor + carry;
+        const unsigned long long cell = digit * factor + carry;
         digit = static_cast<std::uint8_t>(cell % 10);
         carry = cell / 10;
     }
@@ -170,8 +170,15 @@ SlowDecimal SlowDecimal::FromDouble(double value) {
     exponent -= 53;
     SlowDecimal number = FromMagnitude(significand, std::signbit(value), 0);
     // m * 2^e: for e < 0 this is m * 5^-e / 10^-e, so only whole factors are ever applied.
-    for (int i = 0; i < std::abs(exponent); ++i)
-        MultiplyBySmall(number.digits_, exponent >= 0 ? 2U : 5U);
+    // In steps of 2^30 or 5^13 (both below 2^31), so that a subnormal takes 83 passes.
+    const int step = exponent >= 0 ? 30 : 13;
+    const unsigned long long base = exponent >= 0 ? 2 : 5;
+    for (int left = std::abs(exponent); left > 0; left -= step) {
+        unsigned long long factor = 1;
+        for (int i = 0; i < std::min(left, step); ++i)
+            factor *= base;
+        MultiplyBySmall(number.digits_, factor);
+    }
     if (exponent < 0)
         number.place_ -= exponent;
     number.Normalize();
