@@ -26,17 +26,7 @@
 #include <string>
 #include <type_traits>
 
-#if defined(LUMONUMBER_STATIC)
-#define LUMONUMBER_API
-#elif defined(_WIN32) || defined(__CYGWIN__)
-#if defined(LUMONUMBER_BUILDING)
-#define LUMONUMBER_API __declspec(dllexport)
-#else
-#define LUMONUMBER_API __declspec(dllimport)
-#endif
-#else
-#define LUMONUMBER_API __attribute__((visibility("default")))
-#endif
+#include "LumoNumberExport.h"
 
 static_assert(sizeof(long long) == 8, "LumoNumber needs a 64-bit long long");
 

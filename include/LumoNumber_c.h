@@ -25,21 +25,7 @@
 
 #include <stddef.h>
 
-// The export macro, the same as in LumoNumber.h (an identical definition, so either header
-// may come first).
-#ifndef LUMONUMBER_API
-#if defined(LUMONUMBER_STATIC)
-#define LUMONUMBER_API
-#elif defined(_WIN32) || defined(__CYGWIN__)
-#if defined(LUMONUMBER_BUILDING)
-#define LUMONUMBER_API __declspec(dllexport)
-#else
-#define LUMONUMBER_API __declspec(dllimport)
-#endif
-#else
-#define LUMONUMBER_API __attribute__((visibility("default")))
-#endif
-#endif
+#include "LumoNumberExport.h"
 
 // The calling convention, spelled out so that callers compiled with another default (/Gz)
 // still call correctly.
