@@ -30,10 +30,9 @@ int PlaceOfText(double value, int fractionDigits) {
     if (exact.IsZero())
         return 0;
     const int unit = exact.LeadingExponent() - 16;
-    const SlowDecimal seventeen = unit > 0 ? lumo::detail::RoundReference(exact, NUM_ROUNDHALF,
-                                                                          -1, unit)
-                                           : lumo::detail::RoundReference(exact, NUM_ROUNDHALF,
-                                                                          -unit, 0);
+    const SlowDecimal seventeen =
+        unit > 0 ? lumo::detail::RoundReference(exact, NUM_ROUNDHALF, -1, unit)
+                 : lumo::detail::RoundReference(exact, NUM_ROUNDHALF, -unit, 0);
     const SlowDecimal written =
         lumo::detail::RoundReference(seventeen, NUM_ROUNDHALF, fractionDigits, 0);
     long long ignored = 0;
@@ -87,16 +86,20 @@ CLumoNumber FloatReference(float value) {
     return number;
 }
 
-std::string Bits(double value) {
-    return std::to_string(value) + " (" + lumo::detail::SlowDecimal::FromDouble(value).PlainText() +
-           ")";
+// The argument's exact value, for failure messages.
+std::string Exactly(double value) {
+    if (!std::isfinite(value))
+        return std::to_string(value);
+    return SlowDecimal::FromDouble(value).PlainText();
 }
 
-void CheckSame(const CLumoNumber& actual, const CLumoNumber& expected, const std::string& what) {
+void CheckSame(const CLumoNumber& actual, const CLumoNumber& expected, const char* what,
+               double argument) {
     LUMO_FUZZ_CHECK(actual.m_llValue == expected.m_llValue &&
                         actual.m_nPlace == expected.m_nPlace &&
                         actual.m_nOverflow == expected.m_nOverflow,
-                    what + " gave " + Describe(actual) + ", expected " + Describe(expected));
+                    std::string(what) + " of " + Exactly(argument) + " gave " + Describe(actual) +
+                        ", expected " + Describe(expected));
 }
 
 }  // namespace
@@ -107,22 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float f = input.Float();
     const lumo::detail::RenderArguments args = lumo::detail::ReadRenderArguments(input);
 
-    const bool finiteDouble = std::isfinite(d);
-    const bool finiteFloat = std::isfinite(f);
     const CLumoNumber fromDouble(d);
-    CheckSame(fromDouble, DoubleReference(d),
-              "CLumoNumber(double " + (finiteDouble ? Bits(d) : std::to_string(d)) + ")");
+    CheckSame(fromDouble, DoubleReference(d), "CLumoNumber(double)", d);
     const CLumoNumber fromFloat(f);
-    CheckSame(fromFloat, FloatReference(f),
-              "CLumoNumber(float " +
-                  (finiteFloat ? Bits(static_cast<double>(f)) : std::to_string(f)) + ")");
+    const auto widened = static_cast<double>(f);
+    CheckSame(fromFloat, FloatReference(f), "CLumoNumber(float)", widened);
 
     CLumoNumber assigned(1000000000000000000LL, 0);  // flagged, so that assignment must clear it
     assigned = d;
-    CheckSame(assigned, fromDouble, "operator=(double)");
+    CheckSame(assigned, fromDouble, "operator=(double)", d);
     assigned = CLumoNumber(1000000000000000000LL, 0);
     assigned = f;
-    CheckSame(assigned, fromFloat, "operator=(float)");
+    CheckSame(assigned, fromFloat, "operator=(float)", widened);
 
     for (const CLumoNumber& number : {fromDouble, fromFloat}) {
         lumo::detail::CheckRendering(number, args);

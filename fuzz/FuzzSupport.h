@@ -12,10 +12,10 @@
 
 // A failed check prints where and why, then aborts, which libFuzzer and the replay runner both
 // report as a finding. The message is built only on failure.
-#define LUMO_FUZZ_CHECK(condition, message)                                              \
-    do {                                                                                 \
-        if (!(condition))                                                                \
-            ::lumo::detail::FuzzFailure(__FILE__, __LINE__, #condition, (message));      \
+#define LUMO_FUZZ_CHECK(condition, message)                                         \
+    do {                                                                            \
+        if (!(condition))                                                           \
+            ::lumo::detail::FuzzFailure(__FILE__, __LINE__, #condition, (message)); \
     } while (false)
 
 namespace lumo {
@@ -23,8 +23,7 @@ namespace detail {
 
 [[noreturn]] inline void FuzzFailure(const char* file, int line, const char* condition,
                                      const std::string& message) {
-    std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition,
-                 message.c_str());
+    std::fprintf(stderr, "%s:%d: check failed: %s\n  %s\n", file, line, condition, message.c_str());
     std::fflush(stderr);
     std::abort();
 }

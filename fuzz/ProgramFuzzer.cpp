@@ -31,8 +31,7 @@ constexpr int kMaxInstructions = 200;
 constexpr long long kLimit = 999999999999999999LL;
 
 bool Same(const CLumoNumber& a, const CLumoNumber& b) {
-    return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace &&
-           a.m_nOverflow == b.m_nOverflow;
+    return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace && a.m_nOverflow == b.m_nOverflow;
 }
 
 // 64-bit values: mostly the ones near the limits, where the rules change.
@@ -154,8 +153,7 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
     }
     // A cut: the error stays below one unit at the aligned place plus one of normalization.
     const long long alignedPlace = std::max(a.m_nPlace, b.m_nPlace) - cut;
-    const SlowDecimal bound =
-        SlowDecimal::FromMagnitude(11, false, static_cast<int>(alignedPlace));
+    const SlowDecimal bound = SlowDecimal::FromMagnitude(11, false, static_cast<int>(alignedPlace));
     LUMO_FUZZ_CHECK(Compare((result - exact).Abs(), bound) < 0, context + ": beyond the cut");
     if (scaled.m_llValue != 0 && r.m_nOverflow == 0) {
         LUMO_FUZZ_CHECK(!result.IsZero() && result.IsNegative() == exact.IsNegative(),
@@ -180,8 +178,9 @@ void CheckQuotient(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
     const std::string context = what + " gave " + Describe(r);
     const bool operandFlag = (a.m_nOverflow | b.m_nOverflow) != 0;
     if (b.m_llValue == 0) {
-        LUMO_FUZZ_CHECK(r.m_llValue == 0 && r.m_nPlace == 0 && r.m_nOverflow == (operandFlag ? 1 : 0),
-                        context + ": division by zero gives 0");
+        LUMO_FUZZ_CHECK(
+            r.m_llValue == 0 && r.m_nPlace == 0 && r.m_nOverflow == (operandFlag ? 1 : 0),
+            context + ": division by zero gives 0");
         return;
     }
     const SlowDecimal dividend = NumberOf(a);
@@ -237,10 +236,10 @@ void CheckComparisons(const CLumoNumber& a, const CLumoNumber& b) {
     const int le = a <= b;
     const int gt = a > b;
     const int ge = a >= b;
-    const std::string context = Describe(a) + " vs " + Describe(b) + ": == " +
-                                std::to_string(eq) + " != " + std::to_string(ne) + " < " +
-                                std::to_string(lt) + " <= " + std::to_string(le) + " > " +
-                                std::to_string(gt) + " >= " + std::to_string(ge);
+    const std::string context = Describe(a) + " vs " + Describe(b) + ": == " + std::to_string(eq) +
+                                " != " + std::to_string(ne) + " < " + std::to_string(lt) +
+                                " <= " + std::to_string(le) + " > " + std::to_string(gt) +
+                                " >= " + std::to_string(ge);
     for (const int result : {eq, ne, lt, le, gt, ge})
         LUMO_FUZZ_CHECK(result == 0 || result == 1, context);
     if (!WithinLimit(a) || !WithinLimit(b))
@@ -308,26 +307,47 @@ private:
         const std::string what = Describe(a) + " " + "+-*/%"[op] + " " + Describe(b);
         CLumoNumber r;
         switch (op) {
-            case 0: r = a + b; break;
-            case 1: r = a - b; break;
-            case 2: r = a * b; break;
-            case 3: r = a / b; break;
-            default: r = a % b; break;
+            case 0:
+                r = a + b;
+                break;
+            case 1:
+                r = a - b;
+                break;
+            case 2:
+                r = a * b;
+                break;
+            case 3:
+                r = a / b;
+                break;
+            default:
+                r = a % b;
+                break;
         }
         if ((a.m_nOverflow | b.m_nOverflow) != 0)
             LUMO_FUZZ_CHECK(r.m_nOverflow == 1, what + " gave " + Describe(r) + ": flag lost");
         // A sum is trimmed before its normalization, which may leave zeros on a 19-digit sum
         // that it shortens (to 18 digits); remainder by zero gives the dividend untouched.
-        const bool shortened = op <= 1 && lumo::detail::Magnitude(r.m_llValue) >= 100000000000000000ULL;
+        const bool shortened =
+            op <= 1 && lumo::detail::Magnitude(r.m_llValue) >= 100000000000000000ULL;
         if (!shortened && (op != 4 || b.m_llValue != 0))
             CheckTrimmed(r, what);
         if (WithinLimit(a) && WithinLimit(b)) {
             switch (op) {
-                case 0: CheckAdditive(a, b, r, false, what); break;
-                case 1: CheckAdditive(a, b, r, true, what); break;
-                case 2: CheckProduct(a, b, r, what); break;
-                case 3: CheckQuotient(a, b, r, what); break;
-                default: CheckRemainder(a, b, r, what); break;
+                case 0:
+                    CheckAdditive(a, b, r, false, what);
+                    break;
+                case 1:
+                    CheckAdditive(a, b, r, true, what);
+                    break;
+                case 2:
+                    CheckProduct(a, b, r, what);
+                    break;
+                case 3:
+                    CheckQuotient(a, b, r, what);
+                    break;
+                default:
+                    CheckRemainder(a, b, r, what);
+                    break;
             }
         }
         target = r;
@@ -343,16 +363,30 @@ private:
         CLumoNumber expected;
         CLumoNumber* returned = nullptr;
         switch (op) {
-            case 0: expected = before + argument; returned = &(x += y); break;
-            case 1: expected = before - argument; returned = &(x -= y); break;
-            case 2: expected = before * argument; returned = &(x *= y); break;
-            case 3: expected = before / argument; returned = &(x /= y); break;
-            default: expected = before % argument; returned = &(x %= y); break;
+            case 0:
+                expected = before + argument;
+                returned = &(x += y);
+                break;
+            case 1:
+                expected = before - argument;
+                returned = &(x -= y);
+                break;
+            case 2:
+                expected = before * argument;
+                returned = &(x *= y);
+                break;
+            case 3:
+                expected = before / argument;
+                returned = &(x /= y);
+                break;
+            default:
+                expected = before % argument;
+                returned = &(x %= y);
+                break;
         }
         LUMO_FUZZ_CHECK(returned == &x && Same(x, expected),
                         Describe(before) + " " + "+-*/%"[op] + "= " + Describe(argument) +
-                            " gave " + Describe(x) + ", the binary operator " +
-                            Describe(expected));
+                            " gave " + Describe(x) + ", the binary operator " + Describe(expected));
         Settle(x);
     }
 
@@ -401,7 +435,10 @@ private:
         switch (kind) {
             case 0: {
                 const int v = input_.Int();
-                if (assign) target = v; else target = CLumoNumber(v);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v);
                 LUMO_FUZZ_CHECK(Same(target, KetaCorrectReference(v, 0)),
                                 "int " + std::to_string(v) + " gave " + Describe(target));
                 break;
@@ -411,38 +448,56 @@ private:
                 const long long wide = ReadValue(input_);
                 const long v = sizeof(long) == 8 ? static_cast<long>(wide)
                                                  : static_cast<long>(wide % 2147483648LL);
-                if (assign) target = v; else target = CLumoNumber(v);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v);
                 CheckNormalized(target, v, 0, "long " + std::to_string(v));
                 break;
             }
             case 2: {
                 const short v = input_.Short();
-                if (assign) target = v; else target = CLumoNumber(v);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v);
                 LUMO_FUZZ_CHECK(Same(target, KetaCorrectReference(v, 0)),
                                 "short " + std::to_string(v) + " gave " + Describe(target));
                 break;
             }
             case 3: {
                 const float v = input_.Float();
-                if (assign) target = v; else target = CLumoNumber(v);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v);
                 break;
             }
             case 4: {
                 const double v = input_.Double();
-                if (assign) target = v; else target = CLumoNumber(v);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v);
                 break;
             }
             case 5: {
                 const long long v = ReadValue(input_);
                 const int place = assign ? 0 : ReadPlace(input_);
-                if (assign) target = v; else target = CLumoNumber(v, place);
+                if (assign)
+                    target = v;
+                else
+                    target = CLumoNumber(v, place);
                 CheckNormalized(target, v, place,
                                 "(" + std::to_string(v) + ", " + std::to_string(place) + ")");
                 break;
             }
             case 6: {
                 const std::string text = input_.Text(40);
-                if (assign) target = text.c_str(); else target = CLumoNumber(text.c_str());
+                if (assign)
+                    target = text.c_str();
+                else
+                    target = CLumoNumber(text.c_str());
                 LUMO_FUZZ_CHECK(target.m_nOverflow == 0 || target.m_nPlace < 0,
                                 "text gave " + Describe(target));
                 break;
@@ -451,8 +506,9 @@ private:
                 const long long v = ReadValue(input_);
                 const int place = ReadPlace(input_);
                 target.SetLONGLONG(v, place);
-                CheckNormalized(target, v, place,
-                                "SetLONGLONG(" + std::to_string(v) + ", " + std::to_string(place) + ")");
+                CheckNormalized(
+                    target, v, place,
+                    "SetLONGLONG(" + std::to_string(v) + ", " + std::to_string(place) + ")");
                 long long gotValue = 0;
                 int gotPlace = 0;
                 target.GetLONGLONG(gotValue, gotPlace);
@@ -467,8 +523,17 @@ private:
 
     void Execute(std::uint8_t opcode) {
         switch (opcode % 24) {
-            case 0: Register() = CLumoNumber(); break;
-            case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+            case 0:
+                Register() = CLumoNumber();
+                break;
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
                 Construct((opcode % 24) - 1, (opcode & 0x80) != 0);
                 break;
             case 9: {
@@ -477,13 +542,19 @@ private:
                 target = source;  // also onto itself
                 break;
             }
-            case 10: case 11: case 12: case 13: case 14:
+            case 10:
+            case 11:
+            case 12:
+            case 13:
+            case 14:
                 Binary((opcode % 24) - 10);
                 break;
-            case 15: case 16:
+            case 15:
+            case 16:
                 Compound(input_.Byte() % 5);
                 break;
-            case 17: case 18:
+            case 17:
+            case 18:
                 Unary(input_.Byte() % 5);
                 break;
             case 19: {
@@ -492,7 +563,8 @@ private:
                 CheckComparisons(a, b);
                 break;
             }
-            case 20: case 21: {
+            case 20:
+            case 21: {
                 CLumoNumber& x = Register();
                 const short flags = input_.Short();
                 const short position = ReadPosition(input_);

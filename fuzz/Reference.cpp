@@ -38,8 +38,7 @@ SlowDecimal RoundMagnitude(const SlowDecimal& magnitude, RoundRule rule, int uni
 }
 
 // Part of GetString after the digits: integer width and zero fill, decimal width and fill.
-std::string ApplyWidths(const std::string& plain, short flags, int integerWidth,
-                        int decimalWidth) {
+std::string ApplyWidths(const std::string& plain, short flags, int integerWidth, int decimalWidth) {
     std::string sign;
     std::string body = plain;
     if (!body.empty() && body[0] == '-') {
@@ -61,8 +60,7 @@ std::string ApplyWidths(const std::string& plain, short flags, int integerWidth,
             text.append(static_cast<std::size_t>(integerWidth - integerDigits), '0');
         text += integer;
     }
-    if ((hasPoint && decimalWidth != 0) ||
-        (!hasPoint && decimalWidth > 0 && (flags & NUM_DECFILL)))
+    if ((hasPoint && decimalWidth != 0) || (!hasPoint && decimalWidth > 0 && (flags & NUM_DECFILL)))
         text += '.';
     if (decimalWidth != -1 && fractionDigits > decimalWidth) {
         text += fraction.substr(0, static_cast<std::size_t>(decimalWidth));
@@ -184,8 +182,8 @@ bool RenderReference(const CLumoNumber& number, const RenderArguments& args, std
     if (number.m_llValue == 0 && number.m_nPlace < 0) {
         if (RenderRounds(args))
             return false;
-        text = "0" + std::string(static_cast<std::size_t>(-static_cast<long long>(number.m_nPlace)),
-                                 '0');
+        text = "0" +
+               std::string(static_cast<std::size_t>(-static_cast<long long>(number.m_nPlace)), '0');
     } else {
         text = RoundReference(shown, args.flags, args.decimalWidth, args.integerPos).PlainText();
     }

@@ -11,8 +11,7 @@ namespace detail {
 namespace {
 
 bool SameRecord(const CLumoNumber& a, const CLumoNumber& b) {
-    return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace &&
-           a.m_nOverflow == b.m_nOverflow;
+    return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace && a.m_nOverflow == b.m_nOverflow;
 }
 
 std::string DescribeCall(const CLumoNumber& number, const RenderArguments& args) {
@@ -40,15 +39,14 @@ void CheckRendering(const CLumoNumber& number, const RenderArguments& args) {
     LUMO_FUZZ_CHECK(SameRecord(number, before),
                     DescribeCall(before, args) + " changed the record to " + Describe(number));
     std::string utf8;
-    LUMO_FUZZ_CHECK(lumo::AppendShiftJisAsUtf8(text, utf8) == 0,
-                    DescribeCall(number, args) + " gave bytes outside its character set: " +
-                        Escape(text));
+    LUMO_FUZZ_CHECK(
+        lumo::AppendShiftJisAsUtf8(text, utf8) == 0,
+        DescribeCall(number, args) + " gave bytes outside its character set: " + Escape(text));
 
     std::string expected;
     if ((WithinLimit(number) || !RenderRounds(args)) && RenderReference(number, args, expected)) {
-        LUMO_FUZZ_CHECK(text == expected, DescribeCall(number, args) + " gave \"" +
-                                              Escape(text) + "\", expected \"" +
-                                              Escape(expected) + "\"");
+        LUMO_FUZZ_CHECK(text == expected, DescribeCall(number, args) + " gave \"" + Escape(text) +
+                                              "\", expected \"" + Escape(expected) + "\"");
     }
 }
 
@@ -60,23 +58,23 @@ void CheckReadBack(const CLumoNumber& number) {
 
     const lumo::ParseResult strict = lumo::ParseStrict(text);
     if (expected.SignificantDigits() <= 18) {
-        LUMO_FUZZ_CHECK(strict.ok(), Describe(number) + " renders \"" + Escape(text) +
-                                         "\", which ParseStrict rejects: " +
-                                         lumo::ParseErrorText(strict.error));
-        LUMO_FUZZ_CHECK(NumberOf(strict.value) == expected,
-                        Describe(number) + " renders \"" + Escape(text) + "\", read back as " +
-                            Describe(strict.value));
+        LUMO_FUZZ_CHECK(strict.ok(),
+                        Describe(number) + " renders \"" + Escape(text) +
+                            "\", which ParseStrict rejects: " + lumo::ParseErrorText(strict.error));
+        LUMO_FUZZ_CHECK(NumberOf(strict.value) == expected, Describe(number) + " renders \"" +
+                                                                Escape(text) + "\", read back as " +
+                                                                Describe(strict.value));
         LUMO_FUZZ_CHECK(strict.value == number, Describe(number) + " and its read-back " +
                                                     Describe(strict.value) + " compare unequal");
     } else {
-        LUMO_FUZZ_CHECK(strict.error == lumo::ParseError::kTooManyDigits,
-                        Describe(number) + " renders \"" + Escape(text) +
-                            "\", which ParseStrict finds malformed: " +
-                            lumo::ParseErrorText(strict.error));
+        LUMO_FUZZ_CHECK(
+            strict.error == lumo::ParseError::kTooManyDigits,
+            Describe(number) + " renders \"" + Escape(text) +
+                "\", which ParseStrict finds malformed: " + lumo::ParseErrorText(strict.error));
     }
 
-    const auto digits = std::count_if(text.begin(), text.end(),
-                                      [](char c) { return c >= '0' && c <= '9'; });
+    const auto digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits <= 18) {
         const CLumoNumber lenient(text.c_str());
         LUMO_FUZZ_CHECK(NumberOf(lenient) == expected && lenient.m_nOverflow == 0,

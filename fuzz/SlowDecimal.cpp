@@ -297,8 +297,8 @@ std::string SlowDecimal::PlainText() const {
     const int highest = std::max(size - 1 - place_, 0);
     for (int weight = highest; weight >= 0; --weight) {
         const int i = weight + place_;
-        text += static_cast<char>('0' + (i >= 0 && i < size ? digits_[static_cast<std::size_t>(i)]
-                                                            : 0));
+        text += static_cast<char>('0' +
+                                  (i >= 0 && i < size ? digits_[static_cast<std::size_t>(i)] : 0));
     }
     if (place_ > 0) {
         text += '.';

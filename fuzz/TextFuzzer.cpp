@@ -141,7 +141,8 @@ void CheckLenient(const std::string& text) {
                         Describe(expected));
     CLumoNumber assigned(1000000000000000000LL, 0);  // flagged
     assigned = text.c_str();
-    LUMO_FUZZ_CHECK(assigned.m_llValue == number.m_llValue && assigned.m_nPlace == number.m_nPlace &&
+    LUMO_FUZZ_CHECK(assigned.m_llValue == number.m_llValue &&
+                        assigned.m_nPlace == number.m_nPlace &&
                         assigned.m_nOverflow == number.m_nOverflow,
                     "assigning \"" + Escape(text) + "\" gave " + Describe(assigned));
 }

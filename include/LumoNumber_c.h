@@ -164,8 +164,9 @@ LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Round(LumoNumberC value, 
 //   - otherwise the longest prefix of whole characters that leaves room for the zero byte (a
 //     double-byte character is never split), then the zero byte;
 //   - bufferSize 0 or a NULL buffer: nothing is written.
-// Nothing is ever written at buffer[bufferSize] or beyond. A rendered number is never empty:
-// 0 is returned only when memory for the text ran out (with an empty text written).
+// Nothing is ever written at buffer[bufferSize] or beyond. The text may be empty (an integer
+// width of 0 drops the integer part: 5 with integer width 0 -> "", returns 0). When the text
+// cannot be built (memory ran out), an empty text is written and (size_t)-1 is returned.
 //   1234567.891, LUMO_NUM_COMMA, buffer of 32 -> "1,234,567.891", returns 13
 //   1234567.891, LUMO_NUM_COMMA, buffer of 6  -> "1,234", returns 13
 //   -1234, LUMO_NUM_ZENKAKU, buffer of 4      -> "\x81\x7C", returns 10

@@ -2,6 +2,7 @@
 #include "LumoNumber_c.h"
 
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -142,10 +143,11 @@ size_t LumoNumberC_GetString(LumoNumberC value, short flags, short fieldWidth, s
             buffer[copied] = '\0';
         }
         return text.size();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
+        // No exception may cross into a C caller; an impossible length tells the failure.
         if (bufferSize > 0)
             buffer[0] = '\0';
-        return 0;
+        return static_cast<size_t>(-1);
     }
 }
 

@@ -248,6 +248,12 @@ static void TestBuffers(void) {
     const size_t length = LumoNumberC_GetString(Rec(1, 0, 0), LUMO_NUM_ZEROFILL | LUMO_NUM_COMMA,
                                                 -1, 60, -1, 0, wide, sizeof wide);
     CHECK(length == 60 + 19 && strlen(wide) == 63, "got %zu, written %zu", length, strlen(wide));
+
+    // An integer width of 0 drops the integer part: an empty text is a real result, length 0.
+    char empty[8] = "xxxxxxx";
+    CHECK(LumoNumberC_GetString(Rec(5, 0, 0), 0, -1, 0, -1, 0, empty, sizeof empty) == 0 &&
+              empty[0] == '\0',
+          "integer width 0 gives \"%s\"", empty);
 }
 
 int main(void) {
