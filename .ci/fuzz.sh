@@ -8,25 +8,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_OUTPUT_ON_FAILURE=1
+# shellcheck source=common.sh
+source .ci/common.sh
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 BUILD="${LUMONUMBER_CI_BUILD_ROOT:-build}/ci-fuzz"
 TARGETS=(text program float)
-
-stage() {
-    local name="$1"
-    shift
-    echo
-    echo "=== ${name}"
-    local start=$SECONDS
-    "$@"
-    echo "=== ${name}: done in $((SECONDS - start)) s"
-}
 
 # libFuzzer comes with clang's runtime libraries; a one-line program tells whether it links.
 libfuzzer_links() {

@@ -8,19 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="${LUMONUMBER_CI_BUILD_ROOT:-build}"
 
-export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_OUTPUT_ON_FAILURE=1
-
-stage() {
-    local name="$1"
-    shift
-    echo
-    echo "=== ${name}"
-    local start=$SECONDS
-    "$@"
-    echo "=== ${name}: done in $((SECONDS - start)) s"
-}
+# shellcheck source=common.sh
+source .ci/common.sh
 
 install_dependencies() {
     local missing=()

@@ -1,0 +1,15 @@
+# Shared by the CI scripts: parallel builds and tests, and `stage NAME COMMAND...`, which runs a
+# command between two lines that name it, the second with its duration.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_OUTPUT_ON_FAILURE=1
+
+stage() {
+    local name="$1"
+    shift
+    echo
+    echo "=== ${name}"
+    local start=$SECONDS
+    "$@"
+    echo "=== ${name}: done in $((SECONDS - start)) s"
+}
