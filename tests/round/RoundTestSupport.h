@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LumoNumber.h"
+#include "common/RecordTestSupport.h"
 
 struct LumoNumberTestAccess {
     static void RoundCalc(CLumoNumber& n, short flags, short ignored1, short ignored2,
@@ -19,29 +20,6 @@ struct LumoNumberTestAccess {
     }
     static void Floor(CLumoNumber& n, short decimalPos) { n._Floor(decimalPos); }
 };
-
-struct Record {
-    long long value;
-    int place;
-    int flag;
-};
-
-inline CLumoNumber MakeRecord(long long value, int place, int flag) {
-    CLumoNumber n;
-    n.m_llValue = value;
-    n.m_nPlace = place;
-    n.m_nOverflow = flag;
-    return n;
-}
-
-inline ::testing::AssertionResult HoldsRecord(const CLumoNumber& n, const Record& want) {
-    if (n.m_llValue == want.value && n.m_nPlace == want.place && n.m_nOverflow == want.flag) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "holds " << n.m_llValue << " at " << n.m_nPlace << " flag " << n.m_nOverflow
-           << ", want " << want.value << " at " << want.place << " flag " << want.flag;
-}
 
 // Short names for the rounding bits in tables of cases.
 constexpr short kFloor = NUM_FLOOR;
