@@ -270,10 +270,12 @@ private:
     // Rounding entry of Round and GetString: the integer position first (0 or below: none),
     // else the decimal position (below 0: none) through _RoundDecimalCalc with NUM_ROUNDUP or
     // NUM_ROUNDHALF, through _Floor with NUM_FLOOR alone; then trims trailing zeros. The
-    // second and third arguments are ignored. The unit and half of decimal positions 0 to 15
-    // (16 for a non-negative value) and integer positions 1 to 17 are written as text and
-    // read by the text constructor; other positions compute them on the digits, with the
-    // same results (see Round).
+    // second and third arguments are ignored. The results are those of the unit and half of
+    // the position written as decimal text, read back by the text constructor and combined
+    // with the library's own %, -, + and comparisons (decimal positions 0 to 15, 16 for a
+    // non-negative value, integer positions 1 to 17), and of the same rules on the digits at
+    // other positions (see Round); records of up to 18 digits are rounded in integer
+    // arithmetic with exactly those results.
     void _RoundCalc(short flags, short ignored1, short ignored2, short decimalPos,
                     short integerPos);
     // At a decimal position (below 0: none): when anything non-zero lies below it,

@@ -1,80 +1,75 @@
 // Addition and subtraction of two records, and the operators built on them.
-#include "arith/ArithResult.h"
-#include "core/WideInt.h"
+//
+// Operands that align without a cut and stay within 10^18 in magnitude add in plain 64-bit
+// arithmetic: their sum cannot leave 64 bits. Everything else (19-digit operands, place
+// counts too far apart) takes the reference route of ReferenceAddSub.h.
+#include "arith/ExactAlign.h"
+#include "arith/ReferenceAddSub.h"
+#include "core/FastTrim.h"
+#include "core/NoInline.h"
+#include "core/RecordOf.h"
 
 namespace {
 
-using lumo::detail::UInt128;
+constexpr unsigned long long kPlainLimit = 1000000000000000000ULL;  // 10^18
+constexpr unsigned long long kOverflowBound = 999999999999999999ULL;
 
-// first + second (or first - second) exactly, as a sign and a magnitude. Aligned values of
-// up to 18 digits always fit 64 bits; 19-digit operands can reach 2^64, which needs 65 bits.
-UInt128 ExactSum(long long first, long long second, bool subtract, bool& negative) {
-    const bool firstNegative = first < 0;
-    const bool secondNegative = (second < 0) != subtract && second != 0;
-    const unsigned long long firstMagnitude = lumo::detail::Magnitude(first);
-    const unsigned long long secondMagnitude = lumo::detail::Magnitude(second);
-    UInt128 sum{0, 0};
-    if (firstNegative == secondNegative) {
-        negative = firstNegative;
-        sum.low = firstMagnitude + secondMagnitude;
-        sum.high = sum.low < firstMagnitude ? 1 : 0;
-    } else if (firstMagnitude >= secondMagnitude) {
-        negative = firstNegative;
-        sum.low = firstMagnitude - secondMagnitude;
-    } else {
-        negative = secondNegative;
-        sum.low = secondMagnitude - firstMagnitude;
-    }
-    return sum;
-}
-
-bool FitsSigned(UInt128 magnitude, bool negative) {
-    constexpr unsigned long long kMostNegativeMagnitude = 0x8000000000000000ULL;
-    return magnitude.high == 0 && (magnitude.low < kMostNegativeMagnitude ||
-                                   (negative && magnitude.low == kMostNegativeMagnitude));
-}
-
-// Trimming, then normalization, of a sum beyond 64 bits: 19 or 20 digits. One trimming
-// step brings it back into 64 bits; otherwise it keeps its 18 leading digits, truncated, at
-// a place count lowered by the digits cut, and it is flagged when that count falls below 0
-// (its integer part then needs more than 18 digits).
-void StoreWideSum(UInt128 magnitude, bool negative, CLumoNumber& result) {
-    unsigned long long units = 0;
-    const unsigned long long tens = lumo::detail::DivideWide(magnitude, 10, units);
-    if (result.m_nPlace > 0 && units == 0) {
-        result.m_llValue = lumo::detail::WithSign(negative, tens);
-        --result.m_nPlace;
-        lumo::detail::TrimResult(result);
-        _ValueCorrect(result.m_llValue, result.m_nPlace, result.m_nOverflow);
-        return;
-    }
-    const bool twentyDigits = tens >= 1000000000000000000ULL;
-    result.m_llValue = lumo::detail::WithSign(negative, twentyDigits ? tens / 10 : tens);
-    result.m_nPlace = lumo::detail::AddPlace(result.m_nPlace, twentyDigits ? -2 : -1);
-    result.m_nOverflow = result.m_nPlace < 0 ? 1 : 0;
-}
-
-CLumoNumber AddOrSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract) {
-    CLumoNumber result;
-    long long first = a.m_llValue;
-    long long second = b.m_llValue;
-    if (a.m_nPlace == b.m_nPlace) {
-        result.m_nPlace = a.m_nPlace;
-    } else {
-        _PreCalc(a.m_nPlace, b.m_nPlace, result, first, second);
-    }
-    bool negative = false;
-    const UInt128 sum = ExactSum(first, second, subtract, negative);
-    if (FitsSigned(sum, negative)) {
-        result.m_llValue = lumo::detail::WithSign(negative, sum.low);
-        // Trimming comes first, so that a 19-digit sum ending in zeros stays exact.
-        lumo::detail::TrimResult(result);
-        _ValueCorrect(result.m_llValue, result.m_nPlace, result.m_nOverflow);
-    } else {
-        StoreWideSum(sum, negative, result);
-    }
-    lumo::detail::CarryOperandFlags(result, a, b);
+// A sum of 10^18 - 1 or more in magnitude, normalized; taken by value, so that the fast path
+// keeps its record in registers.
+LUMONUMBER_NOINLINE CLumoNumber NormalizeSum(CLumoNumber result) {
+    _ValueCorrect(result.m_llValue, result.m_nPlace, result.m_nOverflow);
     return result;
+}
+
+// Both within [-10^18, 10^18], each in one unsigned comparison.
+inline bool WithinPlainLimit(long long first, long long second) {
+    return (static_cast<unsigned long long>(first) + kPlainLimit <= 2 * kPlainLimit) &
+           (static_cast<unsigned long long>(second) + kPlainLimit <= 2 * kPlainLimit);
+}
+
+// The sum of two values at one place count: trimmed, normalized when it reaches the
+// overflow bound, flagged with its operands.
+inline CLumoNumber StoreSum(const CLumoNumber& a, const CLumoNumber& b, long long value,
+                            int place) {
+    // Trimming comes first, so that a 19-digit sum ending in zeros stays exact.
+    lumo::detail::TrimTrailingZerosFast(value, place);
+    const int flag = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0;
+    if (static_cast<unsigned long long>(value) + (kOverflowBound - 1) > 2 * (kOverflowBound - 1)) {
+        CLumoNumber result = NormalizeSum(lumo::detail::RecordOf(a, value, place, 0));
+        result.m_nOverflow |= flag;
+        return result;
+    }
+    return lumo::detail::RecordOf(a, value, place, flag);
+}
+
+LUMONUMBER_NOINLINE CLumoNumber AddOrSubtractByReference(const CLumoNumber& a, const CLumoNumber& b,
+                                                         bool subtract) {
+    return lumo::reference::AddOrSubtract(a, b, subtract);
+}
+
+// Operands at different place counts (or beyond the plain range): aligned when no digit is
+// cut, else the reference. Out of line, so that the common case of equal place counts stays
+// a small function.
+LUMONUMBER_NOINLINE CLumoNumber AddOrSubtractAligned(const CLumoNumber& a, const CLumoNumber& b,
+                                                     bool subtract) {
+    lumo::detail::AlignedPair aligned;
+    const bool aligns = lumo::detail::AlignExactly(a, b, aligned);
+    if (!aligns || !WithinPlainLimit(aligned.first, aligned.second)) {
+        return AddOrSubtractByReference(a, b, subtract);
+    }
+    return StoreSum(a, b,
+                    subtract ? aligned.first - aligned.second : aligned.first + aligned.second,
+                    aligned.place);
+}
+
+inline CLumoNumber AddOrSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract) {
+    const bool samePlace = a.m_nPlace == b.m_nPlace;
+    const bool plain = WithinPlainLimit(a.m_llValue, b.m_llValue);
+    if (!(samePlace && plain)) {
+        return AddOrSubtractAligned(a, b, subtract);
+    }
+    return StoreSum(a, b, subtract ? a.m_llValue - b.m_llValue : a.m_llValue + b.m_llValue,
+                    a.m_nPlace);
 }
 
 }  // namespace

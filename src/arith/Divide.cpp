@@ -1,47 +1,71 @@
-// Division: long division of the unscaled values, 18 significant digits, truncated.
-#include "arith/ArithResult.h"
-#include "arith/LongDivision.h"
+// Division: the quotient truncated after its 18th significant digit, found with one wide
+// division of the dividend scaled to give exactly 18 or 19 quotient digits. The long
+// division of ReferenceDivide.h defines the results.
+//
+// The long division may stop early at an exact quotient and so hold fewer digits; the
+// record it stores is the same, since trimming and the overflow form depend only on the
+// number. That holds while no place count saturates, so place counts within 2^30 of each
+// other take this route and the others the reference one.
+#include "arith/ReferenceDivide.h"
+#include "core/FastTrim.h"
+#include "core/NoInline.h"
+#include "core/PowersOfTen.h"
+#include "core/RecordOf.h"
+#include "core/WideInt.h"
 
 namespace {
 
-bool IsShortOperand(long long value) {
-    return value > -100000000LL && value < 100000000LL;
+using lumo::detail::UInt128;
+
+constexpr long long kPlaceReach = 1LL << 30;
+
+LUMONUMBER_NOINLINE CLumoNumber DivideFarPlaces(const CLumoNumber& a, const CLumoNumber& b) {
+    return lumo::reference::Divide(a, b);
 }
 
 }  // namespace
 
 CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b) {
-    CLumoNumber result;
+    const long long placeDifference = static_cast<long long>(a.m_nPlace) - b.m_nPlace;
+    if (placeDifference > kPlaceReach || placeDifference < -kPlaceReach) {
+        return DivideFarPlaces(a, b);
+    }
+    CLumoNumber result = lumo::detail::RecordOf(a, 0, 0, 0);
     lumo::detail::CarryOperandFlags(result, a, b);
     // Division by zero gives the zero record with no flag of its own; a zero dividend gives
     // 0 at place 0 whatever the place counts.
     if (b.m_llValue == 0 || a.m_llValue == 0) {
         return result;
     }
-    const lumo::detail::LongQuotient quotient =
-        IsShortOperand(a.m_llValue) && IsShortOperand(b.m_llValue)
-            ? lumo::detail::LongDivide32(
-                  static_cast<unsigned>(lumo::detail::Magnitude(a.m_llValue)),
-                  static_cast<unsigned>(lumo::detail::Magnitude(b.m_llValue)))
-            : lumo::detail::LongDivide64(lumo::detail::Magnitude(a.m_llValue),
-                                         lumo::detail::Magnitude(b.m_llValue));
-    const bool negative = (a.m_llValue < 0) != (b.m_llValue < 0);
-    const long long value = lumo::detail::WithSign(negative, quotient.digits);
-    const long long place =
-        static_cast<long long>(a.m_nPlace) - b.m_nPlace + quotient.fractionDigits;
+    const unsigned long long dividend = lumo::detail::Magnitude(a.m_llValue);
+    const unsigned long long divisor = lumo::detail::Magnitude(b.m_llValue);
+    // dividend / divisor lies in (10^(ka-kb-1), 10^(ka-kb+1)), so scaling by 10^shift puts
+    // the quotient in (10^17, 10^19); shift runs from 0 (19 digits over 1) to 36.
+    int shift = 18 - lumo::detail::DigitCount(dividend) + lumo::detail::DigitCount(divisor);
+    const UInt128 scaled =
+        shift <= 19 ? lumo::detail::MultiplyWide(dividend, lumo::detail::PowerOfTen(shift))
+                    : lumo::detail::MultiplyWide(dividend * lumo::detail::PowerOfTen(shift - 19),
+                                                 lumo::detail::PowerOfTen(19));
+    unsigned long long rest = 0;
+    unsigned long long digits = lumo::detail::DivideWide(scaled, divisor, rest);
+    if (digits >= 1000000000000000000ULL) {
+        digits /= 10;
+        --shift;
+    }
+    // The sign by a mask: signs in any order cannot mispredict. digits has 18 digits.
+    const unsigned long long sign =
+        0ULL - (static_cast<unsigned long long>(a.m_llValue ^ b.m_llValue) >> 63);
+    const long long value = static_cast<long long>((digits ^ sign) - sign);
+    const long long place = placeDifference + shift;
     if (place >= 0) {
         result.m_llValue = value;
-        result.m_nPlace = lumo::detail::ClampPlace(place);
-        lumo::detail::TrimResult(result);
-    } else if (_KetaCount(value) - place > 18) {
-        // The integer part needs more than 18 digits.
-        result.m_llValue = value;
-        result.m_nPlace = lumo::detail::ClampPlace(place);
-        lumo::detail::SetOverflowExact(result);
+        result.m_nPlace = static_cast<int>(place);
+        lumo::detail::TrimTrailingZerosFast(result);
     } else {
-        // The last digit lies above the units: at most 17 places, and it fits 18 digits.
-        result.m_llValue = value * LumoBpPow10(static_cast<int>(-place));
-        result.m_nPlace = 0;
+        // Eighteen digits above the units: the integer part needs more than 18 digits.
+        result.m_llValue = value;
+        result.m_nPlace = static_cast<int>(place);
+        lumo::detail::SetOverflowExact(result);
     }
     return result;
 }

@@ -1,41 +1,61 @@
 // Remainder of truncating division: a - t * b, with t the quotient truncated toward zero.
 // It works on the magnitudes, by the difference of the place counts, and takes a's sign.
-#include "LumoBase.h"
-#include "arith/ArithResult.h"
-#include "arith/ScaledRemainder.h"
+//
+// Each case needs one or two divisions: the divisor brought to the dividend's scale when that
+// fits 64 bits, the dividend brought to the divisor's scale in 128 bits, 19 places per step.
+// The stepwise remainders of ReferenceRemainder.h define the results.
+#include "arith/ReferenceRemainder.h"
+#include "core/FastTrim.h"
+#include "core/NoInline.h"
+#include "core/PowersOfTen.h"
+#include "core/RecordOf.h"
+#include "core/WideInt.h"
 
 namespace {
 
-bool IsShortOperand(long long value) {
-    return value != 0 && value > -100000000LL && value < 100000000LL;
-}
+using lumo::detail::UInt128;
 
-// |a| rem (|b| * 10^difference) for a dividend with 1 to 18 more places, without forming
-// |b| * 10^difference: every term stays within |a|.
+// Place differences up to this many go 19 places per step; beyond, by repeated squaring.
+constexpr long long kChunkedReach = 8 * 19;
+
+// a rem (b * 10^difference) for 1 <= difference <= 18: a itself when the scaled divisor
+// passes 64 bits, since every dividend lies below it.
 unsigned long long RemainderScaledDown(unsigned long long a, unsigned long long b,
                                        long long difference) {
-    const unsigned long long power =
-        static_cast<unsigned long long>(LumoBpPow10(static_cast<int>(difference)));
-    return (a / b) % power * b + a % b;
+    const UInt128 scaled =
+        lumo::detail::MultiplyWide(b, lumo::detail::PowerOfTen(static_cast<int>(difference)));
+    return scaled.high != 0 ? a : a % scaled.low;
 }
 
-unsigned long long RemainderScaledUp(long long aValue, long long bValue, long long k) {
-    const unsigned long long a = lumo::detail::Magnitude(aValue);
-    const unsigned long long b = lumo::detail::Magnitude(bValue);
-    if (k > lumo::detail::kScaledRemainderSteps) {
-        return lumo::detail::RemainderScaledUpByPowers(a, b, k);
+LUMONUMBER_NOINLINE unsigned long long RemainderFarPlaces(unsigned long long a,
+                                                          unsigned long long b, long long k) {
+    return lumo::detail::RemainderScaledUpByPowers(a, b, k);
+}
+
+// (a * 10^k) rem b, for 1 <= k.
+unsigned long long RemainderScaledUp(unsigned long long a, unsigned long long b, long long k) {
+    if (k > kChunkedReach) {
+        return RemainderFarPlaces(a, b, k);
     }
-    if (IsShortOperand(aValue) && IsShortOperand(bValue)) {
-        return lumo::detail::RemainderScaledUp32(static_cast<unsigned>(a), static_cast<unsigned>(b),
-                                                 k);
+    unsigned long long rest = 0;
+    const int first = static_cast<int>(k % 19);
+    UInt128 scaled = lumo::detail::MultiplyWide(a, lumo::detail::PowerOfTen(first));
+    if (scaled.high >= b) {
+        // The quotient would leave 64 bits: reduce the dividend first.
+        scaled = lumo::detail::MultiplyWide(a % b, lumo::detail::PowerOfTen(first));
     }
-    return lumo::detail::RemainderScaledUp64(a, b, k);
+    lumo::detail::DivideWide(scaled, b, rest);
+    for (long long left = k - first; left > 0; left -= 19) {
+        lumo::detail::DivideWide(lumo::detail::MultiplyWide(rest, lumo::detail::PowerOfTen(19)), b,
+                                 rest);
+    }
+    return rest;
 }
 
 }  // namespace
 
 CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b) {
-    CLumoNumber result;
+    CLumoNumber result = lumo::detail::RecordOf(a, 0, 0, 0);
     lumo::detail::CarryOperandFlags(result, a, b);
     if (b.m_llValue == 0) {
         result.m_llValue = a.m_llValue;
@@ -46,22 +66,25 @@ CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b) {
     const unsigned long long aMagnitude = lumo::detail::Magnitude(a.m_llValue);
     const unsigned long long bMagnitude = lumo::detail::Magnitude(b.m_llValue);
     unsigned long long magnitude = 0;
-    if (difference >= 19) {
+    if (difference == 0) {
+        magnitude = aMagnitude % bMagnitude;
+        result.m_nPlace = a.m_nPlace;
+    } else if (difference >= 19) {
         // The divisor at the dividend's scale is at least 10^19 |b|, beyond every dividend.
         magnitude = aMagnitude;
         result.m_nPlace = a.m_nPlace;
     } else if (difference >= 1) {
         magnitude = RemainderScaledDown(aMagnitude, bMagnitude, difference);
         result.m_nPlace = a.m_nPlace;
-    } else if (difference == 0) {
-        magnitude = aMagnitude % bMagnitude;
-        result.m_nPlace = a.m_nPlace;
     } else {
-        magnitude = RemainderScaledUp(a.m_llValue, b.m_llValue, -difference);
+        magnitude = RemainderScaledUp(aMagnitude, bMagnitude, -difference);
         result.m_nPlace = b.m_nPlace;
     }
-    result.m_llValue = lumo::detail::WithSign(a.m_llValue < 0 && magnitude != 0, magnitude);
-    lumo::detail::TrimResult(result);
+    // a's sign by a mask, which signs in any order cannot mispredict; 2^63 (the magnitude of
+    // -2^63, kept whole) comes back as itself.
+    const unsigned long long sign = 0ULL - (static_cast<unsigned long long>(a.m_llValue) >> 63);
+    result.m_llValue = static_cast<long long>((magnitude ^ sign) - sign);
+    lumo::detail::TrimTrailingZerosFast(result);
     return result;
 }
 

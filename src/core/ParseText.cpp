@@ -18,7 +18,9 @@ int DigitValue(char c) {
 
 }  // namespace
 
-CLumoNumber::CLumoNumber(const char* text) : CLumoNumber() {
+// Not through the default constructor: it lives in another file, and the call would be a
+// noticeable part of reading a short text.
+CLumoNumber::CLumoNumber(const char* text) : m_llValue(0), m_nPlace(0), m_nOverflow(0) {
     *this = text;
 }
 

@@ -75,9 +75,21 @@ inline UInt128 MultiplyWideNative(unsigned long long a, unsigned long long b) {
 inline unsigned long long DivideWideNative(UInt128 numerator, unsigned long long divisor,
                                            unsigned long long& remainder) {
     assert(divisor != 0 && numerator.high < divisor);
+#if defined(__x86_64__)
+    // The compiler calls a library routine for 128-bit division, and another one for the
+    // remainder; the precondition is exactly what one divq instruction needs.
+    unsigned long long quotient = 0;
+    unsigned long long rest = 0;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(rest)
+            : [divisor] "rm"(divisor), "a"(numerator.low), "d"(numerator.high));
+    remainder = rest;
+    return quotient;
+#else
     const NativeUInt128 value = (static_cast<NativeUInt128>(numerator.high) << 64) | numerator.low;
     remainder = static_cast<unsigned long long>(value % divisor);
     return static_cast<unsigned long long>(value / divisor);
+#endif
 }
 #endif
 

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "core/LumoInternal.h"
+#include "format/OnePassRender.h"
 
 namespace {
-
-// Room for every text of a value within the 18-digit limit at ordinary place counts, marks,
-// grouping and full-width conversion included; longer texts simply grow the string.
-constexpr std::string::size_type kUsualLength = 64;
 
 short NoneBelowMinusOne(short width) {
     return width < -1 ? static_cast<short>(-1) : width;
@@ -35,21 +32,5 @@ std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerW
     }
     work._RoundCalc(flags, fieldWidth, integerWidth, decimalWidth, integerPos);
 
-    std::string text;
-    text.reserve(kUsualLength);
-    work._ConvertChar(text);
-    if (integerWidth != -1 || decimalWidth != -1) {
-        work._StringEditSupplement(flags, integerWidth, decimalWidth, text);
-    }
-    if ((flags & NUM_COMMA) != 0) {
-        work._StringEditComma(flags, text);
-    }
-    work._StringEditAddSign(flags, text);
-    if ((flags & NUM_ZENKAKU) != 0) {
-        work._StringEditHanToZen(text);
-    }
-    if (fieldWidth != -1) {
-        work._StringEditPosition(flags, fieldWidth, text);
-    }
-    return text;
+    return lumo::detail::RenderText(work, flags, fieldWidth, integerWidth, decimalWidth);
 }

@@ -1,128 +1,139 @@
-// Rounding and truncation at a digit position, built from the library's own remainder,
-// subtraction, addition and comparisons.
-#include "core/LumoInternal.h"
-#include "round/RoundInternal.h"
-
-namespace lumo {
-namespace detail {
+// Rounding and truncation at a digit position.
+//
+// A record within the 18-digit limit with 0 to 17 places rounds in integer arithmetic: its
+// magnitude split at the position by one division, the kept part moved one unit away from
+// zero when the flags ask for it. That is what the subtraction, addition and comparisons of
+// the threshold texts give on such a record, exactly; every other record, and integer
+// positions above 17, take the reference route of ReferenceRound.h.
+#include "core/FastTrim.h"
+#include "core/NoInline.h"
+#include "core/PowersOfTen.h"
+#include "round/ReferenceRound.h"
 
 namespace {
 
+using lumo::detail::kPowersOfTen;
+using lumo::detail::Magnitude;
+
+constexpr unsigned long long kOverflowBound = 999999999999999999ULL;
 constexpr short kRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF;
 
-// The half carries the sign of the value, so for a negative value "at least half a unit in
-// magnitude" reads remainder <= half. An exact half moves away from zero.
-bool ReachesHalf(const CLumoNumber& remainder, const CLumoNumber& half, bool negative) {
-    return negative ? (remainder <= half) != 0 : (remainder >= half) != 0;
+bool IsPlainRecord(const CLumoNumber& number) {
+    return Magnitude(number.m_llValue) < kOverflowBound && number.m_nPlace >= 0 &&
+           number.m_nPlace <= 17 && (number.m_nOverflow == 0 || number.m_nOverflow == 1);
 }
 
-// Moves the value one unit away from zero when the flags ask for it; the remainder is known
-// to be non-zero.
-void MoveAwayFromZero(CLumoNumber& number, short flags, const RoundThresholds& thresholds,
-                      const CLumoNumber& remainder, bool negative) {
-    const bool moves =
-        (flags & NUM_ROUNDUP) != 0 ||
-        ((flags & NUM_ROUNDHALF) != 0 && ReachesHalf(remainder, thresholds.half, negative));
-    if (moves) {
-        number = negative ? number - thresholds.unit : number + thresholds.unit;
-    }
+// The sign of `like` on a magnitude below 2^63, by a mask: signs come in any order, and a
+// branch on them would be mispredicted half the time.
+long long WithSignOf(long long like, unsigned long long magnitude) {
+    const unsigned long long mask = 0ULL - (static_cast<unsigned long long>(like) >> 63);
+    return static_cast<long long>((magnitude ^ mask) - mask);
 }
 
-}  // namespace
-
-void FloorAtDecimal(CLumoNumber& number, int position) {
-    if (position < 0) {
-        return;
-    }
-    // Only the unit is needed here, and its text does not depend on the sign.
-    const CLumoNumber remainder = FitsThresholdTexts(RoundPositionKind::kDecimal, position, false)
-                                      ? number % UnitFromText(RoundPositionKind::kDecimal, position)
-                                      : DecimalRemainderBeyondTexts(number, position);
-    // Runs for a zero remainder too: the subtraction normalizes the value and sets its flag.
-    number = number - remainder;
+// 1 when the value moves away from zero: NUM_ROUNDUP for any non-zero rest, NUM_ROUNDHALF
+// from half a unit. Computed, not branched on: whether a rest reaches half a unit is as
+// unpredictable as the digits.
+unsigned long long MovesAwayFromZero(short flags, unsigned long long rest,
+                                     unsigned long long unit) {
+    const unsigned long long up = (flags & NUM_ROUNDUP) != 0 ? 1 : 0;
+    const unsigned long long half = (flags & NUM_ROUNDHALF) != 0 ? 1 : 0;
+    const unsigned long long reaches = rest >= unit / 2 ? 1 : 0;
+    const unsigned long long nonZero = rest != 0 ? 1 : 0;
+    return nonZero & (up | (half & reaches));
 }
 
-void RoundAtDecimal(CLumoNumber& number, short flags, int position) {
-    if (position < 0) {
+// A decimal position keeps `position` places; only digits below it change anything. With
+// NUM_FLOOR alone the value is cut there; with a rounding bit it is cut and moved, unless
+// nothing non-zero lies below.
+void RoundPlainAtDecimal(CLumoNumber& number, short flags, int position) {
+    const int below = number.m_nPlace - position;
+    if (below <= 0) {
         return;
     }
-    const bool negative = number.m_llValue < 0;
-    if (!FitsThresholdTexts(RoundPositionKind::kDecimal, position, negative)) {
-        RoundAtDecimalBeyondTexts(number, flags, position);
+    const unsigned long long unit = kPowersOfTen[below];
+    const unsigned long long magnitude = Magnitude(number.m_llValue);
+    const unsigned long long rest = magnitude % unit;
+    const bool rounding = (flags & kRoundingBits) != 0;
+    if (rounding && rest == 0) {
         return;
     }
-    const RoundThresholds thresholds =
-        ThresholdsFromTexts(RoundPositionKind::kDecimal, position, negative);
-    const CLumoNumber remainder = number % thresholds.unit;
-    // The remainder's own value decides: compared with a zero record, a remainder 18 or more
-    // places below the units would count as zero and the value would not move.
-    if (remainder.m_llValue == 0) {
-        return;
-    }
-    FloorAtDecimal(number, position);
-    MoveAwayFromZero(number, flags, thresholds, remainder, negative);
+    const unsigned long long kept =
+        magnitude / unit + (rounding ? MovesAwayFromZero(flags, rest, unit) : 0);
+    number.m_llValue = WithSignOf(number.m_llValue, kept);
+    number.m_nPlace = position;
 }
 
-void RoundAtInteger(CLumoNumber& number, short flags, int position) {
-    if (position <= 0) {
-        return;
+// An integer position keeps multiples of 10^position and always cuts. The value's digits
+// below it are the place count plus the position; a moved result can reach 10^18, which
+// normalization turns into the overflow form.
+void RoundPlainAtInteger(CLumoNumber& number, short flags, int position) {
+    const int below = number.m_nPlace + position;
+    const unsigned long long magnitude = Magnitude(number.m_llValue);
+    unsigned long long kept = 0;
+    unsigned long long rest = magnitude;
+    unsigned long long moves = 0;
+    if (below <= 18) {
+        const unsigned long long unit = kPowersOfTen[below];
+        kept = magnitude / unit;
+        rest = magnitude % unit;
+        moves = MovesAwayFromZero(flags, rest, unit);
+    } else {
+        // Every magnitude lies below 10^18, so below half a unit of 10^19 or more.
+        moves = rest != 0 && (flags & NUM_ROUNDUP) != 0 ? 1 : 0;
     }
-    const bool negative = number.m_llValue < 0;
-    if (!FitsThresholdTexts(RoundPositionKind::kInteger, position, negative)) {
-        RoundAtIntegerBeyondTexts(number, flags, position);
-        return;
+    long long value = WithSignOf(number.m_llValue, (kept + moves) * kPowersOfTen[position]);
+    int place = 0;
+    int flag = number.m_nOverflow;
+    if (Magnitude(value) >= kOverflowBound) {
+        int corrected = 0;
+        _ValueCorrect(value, place, corrected);
+        flag |= corrected;
     }
-    const RoundThresholds thresholds =
-        ThresholdsFromTexts(RoundPositionKind::kInteger, position, negative);
-    const CLumoNumber remainder = number % thresholds.unit;
-    // An integer position truncates whatever the flags.
-    number = number - remainder;
-    if (remainder.m_llValue == 0) {
-        return;
-    }
-    MoveAwayFromZero(number, flags, thresholds, remainder, negative);
+    number.m_llValue = value;
+    number.m_nPlace = place;
+    number.m_nOverflow = flag;
+}
+
+LUMONUMBER_NOINLINE void RoundByTexts(CLumoNumber& number, short flags, int decimalPosition,
+                                      int integerPosition) {
+    lumo::reference::RoundAtPosition(number, flags, decimalPosition, integerPosition);
 }
 
 void RoundAtPosition(CLumoNumber& number, short flags, int decimalPosition, int integerPosition) {
+    if (!IsPlainRecord(number) || integerPosition > 17) {
+        RoundByTexts(number, flags, decimalPosition, integerPosition);
+        return;
+    }
     if (integerPosition > 0) {
-        RoundAtInteger(number, flags, integerPosition);
-    } else if (decimalPosition >= 0) {
-        if ((flags & kRoundingBits) != 0) {
-            RoundAtDecimal(number, flags, decimalPosition);
-        } else if ((flags & NUM_FLOOR) != 0) {
-            FloorAtDecimal(number, decimalPosition);
-        }
+        RoundPlainAtInteger(number, flags, integerPosition);
+    } else if (decimalPosition >= 0 && (flags & (kRoundingBits | NUM_FLOOR)) != 0) {
+        RoundPlainAtDecimal(number, flags, decimalPosition);
     }
-    // A zero ends at place 0 at once, however large its place count.
-    if (number.m_llValue == 0 && number.m_nPlace > 0) {
-        number.m_nPlace = 0;
-    }
-    TrimTrailingZeros(number);
+    lumo::detail::TrimTrailingZerosFast(number);
 }
 
-}  // namespace detail
-}  // namespace lumo
+}  // namespace
 
 CLumoNumber& CLumoNumber::Round(short flags, short position) {
     // -position as an int: Round(flags, -32768) keeps 32768 decimal places.
     const int decimalPosition = position > 0 ? -1 : -static_cast<int>(position);
     const int integerPosition = position > 0 ? position : 0;
-    lumo::detail::RoundAtPosition(*this, flags, decimalPosition, integerPosition);
+    RoundAtPosition(*this, flags, decimalPosition, integerPosition);
     return *this;
 }
 
 void CLumoNumber::_RoundCalc(short flags, short, short, short decimalPos, short integerPos) {
-    lumo::detail::RoundAtPosition(*this, flags, decimalPos, integerPos);
+    RoundAtPosition(*this, flags, decimalPos, integerPos);
 }
 
 void CLumoNumber::_RoundDecimalCalc(short flags, short decimalPos) {
-    lumo::detail::RoundAtDecimal(*this, flags, decimalPos);
+    lumo::reference::RoundAtDecimal(*this, flags, decimalPos);
 }
 
 void CLumoNumber::_RoundIntegerCalc(short flags, short integerPos) {
-    lumo::detail::RoundAtInteger(*this, flags, integerPos);
+    lumo::reference::RoundAtInteger(*this, flags, integerPos);
 }
 
 void CLumoNumber::_Floor(short decimalPos) {
-    lumo::detail::FloorAtDecimal(*this, decimalPos);
+    lumo::reference::FloorAtDecimal(*this, decimalPos);
 }

@@ -1,0 +1,140 @@
+// Construction from float and double as first written.
+//
+// The place count comes from the decimal text that the original runtime wrote for the value:
+// first rounded to 17 significant digits, then to a fixed number of fraction digits (15 for
+// double, 6 for float), half up. glibc's printf rounds the exact binary value instead and
+// writes other digits, so the text is derived here from the 17 significant digits that
+// std::to_chars gives. The unscaled value is then 10^places * value in the argument's own
+// precision, truncated toward zero.
+//
+// Its results define the floating-point constructors, which find the 17 digits in integer
+// arithmetic where they can; the differential tests hold the two against each other.
+// Header-inline, so that tests reach it in the shared build.
+#ifndef LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H
+#define LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "LumoBase.h"
+#include "core/LumoInternal.h"
+
+namespace lumo {
+namespace reference {
+
+using detail::AddPlace;
+
+constexpr int kSignificantDigits = 17;
+
+// Number of fraction digits left, of `fractionDigits`, once the value is written as described
+// above and its trailing zeros are dropped.
+inline int CountFractionDigits(double value, int fractionDigits) {
+    if (value == 0.0) {
+        return 0;
+    }
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    *result.ptr = '\0';
+    // text is "d.dddddddddddddddde[+-]XX": 17 digits, then the decimal exponent.
+    int digits[kSignificantDigits];
+    digits[0] = text[0] - '0';
+    for (int i = 1; i < kSignificantDigits; ++i) {
+        digits[i] = text[i + 1] - '0';
+    }
+    const char* exponentText = std::strchr(text, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
+
+    // Digit i has the weight 10^(exponent - i); fraction position f has 10^-f.
+    int fraction[16] = {};  // positions 1..15
+    for (int i = 0; i < kSignificantDigits; ++i) {
+        const int position = i - exponent;
+        if (position >= 1 && position <= fractionDigits) {
+            fraction[position] = digits[i];
+        }
+    }
+    const int roundIndex = exponent + fractionDigits + 1;
+    const int roundDigit =
+        (roundIndex >= 0 && roundIndex < kSignificantDigits) ? digits[roundIndex] : 0;
+    if (roundDigit >= 5) {
+        int position = fractionDigits;
+        while (position >= 1 && ++fraction[position] == 10) {
+            fraction[position] = 0;
+            --position;
+        }
+    }
+    int kept = fractionDigits;
+    while (kept > 0 && fraction[kept] == 0) {
+        --kept;
+    }
+    return kept;
+}
+
+// The overflow form of a finite value whose magnitude reaches 2^63: its exact leading 18
+// digits, truncated, at a negative place count, with the flag set. Such a value is an integer.
+inline CLumoNumber OverflowForm(double value) {
+    char text[400];
+    const auto result =
+        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, 0);
+    const long long digitCount = result.ptr - text;
+    long long leading = 0;
+    for (int i = 0; i < 18; ++i) {
+        leading = leading * 10 + (text[i] - '0');
+    }
+    CLumoNumber number;
+    number.m_llValue = value < 0 ? -leading : leading;
+    number.m_nPlace = AddPlace(18, -digitCount);
+    number.m_nOverflow = 1;
+    return number;
+}
+
+inline CLumoNumber NotANumberForm() {
+    CLumoNumber number;
+    number.m_nOverflow = 1;
+    return number;
+}
+
+// True when the product truncates to a value in [-2^63, 2^63).
+inline bool FitsLongLong(double product) {
+    return product >= -9223372036854775808.0 && product < 9223372036854775808.0;
+}
+
+inline CLumoNumber FromDouble(double value) {
+    if (!std::isfinite(value)) {
+        return NotANumberForm();
+    }
+    const int places = CountFractionDigits(value, 15);
+    const double product = static_cast<double>(LumoBpPow10(places)) * value;
+    if (!FitsLongLong(product)) {
+        return OverflowForm(value);
+    }
+    CLumoNumber number;
+    number.m_llValue = static_cast<long long>(product);
+    number.m_nPlace = places;
+    return number;
+}
+
+inline CLumoNumber FromFloat(float value) {
+    if (!std::isfinite(value)) {
+        return NotANumberForm();
+    }
+    const int places = CountFractionDigits(static_cast<double>(value), 6);
+    // Stored through a volatile so that no excess precision survives into the truncation.
+    const volatile float product =
+        static_cast<float>(static_cast<double>(LumoBpPow10(places))) * value;
+    const float stored = product;
+    if (!FitsLongLong(static_cast<double>(stored))) {
+        return OverflowForm(static_cast<double>(value));
+    }
+    CLumoNumber number;
+    number.m_llValue = static_cast<long long>(stored);
+    number.m_nPlace = places;
+    return number;
+}
+
+}  // namespace reference
+}  // namespace lumo
+
+#endif  // LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H

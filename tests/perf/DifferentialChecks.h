@@ -1,0 +1,299 @@
+// The differential checks: every fast path of the library against the reference it replaced,
+// on seeded inputs from RecordSource. The quick set (tests/perf) and the long set
+// (tests/perf/long, ctest label long) run the same checks with different counts and seeds.
+#ifndef LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H
+#define LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "LumoNumber.h"
+#include "arith/ReferenceAddSub.h"
+#include "arith/ReferenceDivide.h"
+#include "arith/ReferenceMultiply.h"
+#include "arith/ReferenceRemainder.h"
+#include "core/ReferenceFloat.h"
+#include "perf/RecordSource.h"
+#include "perf/ReferenceGetString.h"
+#include "round/ReferenceRound.h"
+
+namespace perf_test {
+
+inline std::string Describe(const CLumoNumber& n) {
+    return std::to_string(n.m_llValue) + " at " + std::to_string(n.m_nPlace) + " flag " +
+           std::to_string(n.m_nOverflow);
+}
+
+inline ::testing::AssertionResult SameRecord(const CLumoNumber& fast,
+                                             const CLumoNumber& reference) {
+    if (fast.m_llValue == reference.m_llValue && fast.m_nPlace == reference.m_nPlace &&
+        fast.m_nOverflow == reference.m_nOverflow) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "fast " << Describe(fast) << ", reference " << Describe(reference);
+}
+
+// An operand pair with its digit counts steered to the multiplication and division paths:
+// both below 10^8, digit counts summing to 17..19, or wide.
+inline void DigitCountPair(RecordSource& source, CLumoNumber& a, CLumoNumber& b) {
+    a = source.Record();
+    b = source.Partner(a);
+    if (source.Below(2) == 0) {
+        return;
+    }
+    static const int kSums[] = {16, 17, 18, 19, 20, 35, 36, 37, 38};
+    const int sum = kSums[source.Below(sizeof kSums / sizeof kSums[0])];
+    const int low = sum > 19 ? sum - 19 : 1;
+    const int high = sum > 19 ? 19 : sum - 1;
+    const int ka = low + static_cast<int>(source.Below(static_cast<std::uint64_t>(high - low + 1)));
+    const long long sa = source.Below(2) == 0 ? 1 : -1;
+    const long long sb = source.Below(2) == 0 ? 1 : -1;
+    a.m_llValue = sa * static_cast<long long>(source.WithDigits(ka) | 1ULL);
+    b.m_llValue = sb * static_cast<long long>(source.WithDigits(sum - ka) | 1ULL);
+}
+
+inline void CheckAddSubtract(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        const CLumoNumber a = source.Below(4) == 0 ? source.Ordinary() : source.Record();
+        const CLumoNumber b = source.Partner(a);
+        ASSERT_TRUE(SameRecord(a + b, lumo::reference::Add(a, b)))
+            << Describe(a) << " + " << Describe(b);
+        ASSERT_TRUE(SameRecord(a - b, lumo::reference::Subtract(a, b)))
+            << Describe(a) << " - " << Describe(b);
+    }
+}
+
+inline void CheckComparisons(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        const CLumoNumber a = source.Below(4) == 0 ? source.Ordinary() : source.Record();
+        CLumoNumber b = source.Partner(a);
+        if (source.Below(8) == 0) {
+            b = a;  // equal values, in the same form or one place longer
+            if (source.Below(2) == 0 && b.m_nPlace < 1000 && b.m_llValue > -100000000000000000LL &&
+                b.m_llValue < 100000000000000000LL) {
+                b.m_nPlace += 1;
+                b.m_llValue *= 10;
+            }
+        }
+        const std::string pair = Describe(a) + " vs " + Describe(b);
+        ASSERT_EQ(a == b, lumo::reference::Equal(a, b)) << pair;
+        ASSERT_EQ(a != b, lumo::reference::NotEqual(a, b)) << pair;
+        ASSERT_EQ(a < b, lumo::reference::Less(a, b)) << pair;
+        ASSERT_EQ(a <= b, lumo::reference::LessEqual(a, b)) << pair;
+        ASSERT_EQ(a > b, lumo::reference::Greater(a, b)) << pair;
+        ASSERT_EQ(a >= b, lumo::reference::GreaterEqual(a, b)) << pair;
+    }
+}
+
+inline void CheckMultiply(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        CLumoNumber a;
+        CLumoNumber b;
+        DigitCountPair(source, a, b);
+        ASSERT_TRUE(SameRecord(a * b, lumo::reference::Multiply(a, b)))
+            << Describe(a) << " * " << Describe(b);
+    }
+}
+
+inline void CheckDivide(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        CLumoNumber a;
+        CLumoNumber b;
+        DigitCountPair(source, a, b);
+        if (source.Below(16) == 0) {
+            // Place differences at the edge of the one-division route.
+            const long long edge = (1LL << 30) - 2 + static_cast<long long>(source.Below(5));
+            a.m_nPlace = source.Below(2) == 0 ? static_cast<int>(edge) : 0;
+            b.m_nPlace = a.m_nPlace == 0 ? static_cast<int>(edge) : 0;
+        }
+        ASSERT_TRUE(SameRecord(a / b, lumo::reference::Divide(a, b)))
+            << Describe(a) << " / " << Describe(b);
+    }
+}
+
+inline void CheckRemainder(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    static const int kDifferences[] = {-1,   -2,   -18,  -19,  -20, -37, -38, -64, -65,
+                                       -151, -152, -153, -400, 1,   18,  19,  20,  0};
+    for (long long i = 0; i < cases; ++i) {
+        CLumoNumber a;
+        CLumoNumber b;
+        DigitCountPair(source, a, b);
+        if (source.Below(3) == 0) {
+            const int difference =
+                kDifferences[source.Below(sizeof kDifferences / sizeof kDifferences[0])];
+            b.m_nPlace = static_cast<int>(source.Below(30));
+            a.m_nPlace = b.m_nPlace + difference;
+        }
+        ASSERT_TRUE(SameRecord(a % b, lumo::reference::Remainder(a, b)))
+            << Describe(a) << " % " << Describe(b);
+    }
+}
+
+inline short RandomPosition(RecordSource& source) {
+    switch (source.Below(6)) {
+        case 0: {
+            static const short kEdges[] = {-32768, 32767, -19, -18, -17, -16, -15,
+                                           17,     18,    19,  20,  40,  -40, 0};
+            return kEdges[source.Below(sizeof kEdges / sizeof kEdges[0])];
+        }
+        default:
+            return static_cast<short>(static_cast<int>(source.Below(41)) - 20);
+    }
+}
+
+inline short RandomFlags(RecordSource& source) {
+    return static_cast<short>(static_cast<std::uint16_t>(source.Bits()));
+}
+
+inline void CheckRound(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        const CLumoNumber n = source.Below(3) == 0 ? source.Ordinary() : source.Record();
+        const short flags = RandomFlags(source);
+        const short position = RandomPosition(source);
+        CLumoNumber fast = n;
+        fast.Round(flags, position);
+        CLumoNumber reference = n;
+        const int decimalPosition = position > 0 ? -1 : -static_cast<int>(position);
+        lumo::reference::RoundAtPosition(reference, flags, decimalPosition,
+                                         position > 0 ? position : 0);
+        ASSERT_TRUE(SameRecord(fast, reference))
+            << Describe(n) << " Round(" << flags << ", " << position << ")";
+    }
+}
+
+// Doubles of every kind: decimal amounts, halfway cases of the 17-digit rounding (binary
+// fractions with 18 significant digits), neighbours of powers of ten, integers, tiny and
+// huge magnitudes, and raw bit patterns.
+inline double RandomDouble(RecordSource& source) {
+    const double sign = source.Below(2) == 0 ? 1.0 : -1.0;
+    switch (source.Below(8)) {
+        case 7: {
+            // odd * 2^-j with exactly 18 significant digits, the last a 5: a tie between two
+            // 17-digit texts, settled by the rounding of the exact binary value.
+            const int j = 12 + static_cast<int>(source.Below(8));
+            unsigned long long power = 1;
+            for (int k = 0; k < j; ++k) {
+                power *= 5;
+            }
+            const unsigned long long low = 100000000000000000ULL / power + 1;
+            const unsigned long long high = 999999999999999999ULL / power;
+            const unsigned long long odd = (low + source.Below(high - low + 1)) | 1ULL;
+            return sign * std::ldexp(static_cast<double>(odd), -j);
+        }
+        case 0: {
+            const long long value =
+                static_cast<long long>(source.WithDigits(static_cast<int>(1 + source.Below(17))));
+            return sign * static_cast<double>(value) /
+                   static_cast<double>(RecordSource::Power(static_cast<int>(source.Below(16))));
+        }
+        case 1: {
+            const double odd = static_cast<double>(source.Below(1ULL << 20) | 1ULL);
+            return sign * std::ldexp(odd, -static_cast<int>(source.Below(60)));
+        }
+        case 2: {
+            const double power = std::pow(10.0, static_cast<int>(source.Below(45)) - 22);
+            double near = power;
+            for (std::uint64_t step = source.Below(4); step > 0; --step) {
+                near = std::nextafter(near, source.Below(2) == 0 ? 0.0 : 1e300);
+            }
+            return sign * near;
+        }
+        case 3:
+            return sign * static_cast<double>(source.Below(1ULL << 62));
+        case 4:
+            return sign * std::ldexp(static_cast<double>(source.Bits() >> 11),
+                                     static_cast<int>(source.Below(140)) - 100);
+        default: {
+            double value = 0.0;
+            std::uint64_t bits = source.Bits();
+            std::memcpy(&value, &bits, sizeof value);
+            return std::isfinite(value) ? value : sign;
+        }
+    }
+}
+
+inline void CheckFloatConversion(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        const double d = RandomDouble(source);
+        ASSERT_TRUE(SameRecord(CLumoNumber(d), lumo::reference::FromDouble(d)))
+            << "double " << d << " (" << std::hexfloat << d << std::defaultfloat << ")";
+        const float f = static_cast<float>(source.Below(2) == 0 ? d : RandomDouble(source));
+        ASSERT_TRUE(SameRecord(CLumoNumber(f), lumo::reference::FromFloat(f)))
+            << "float " << f << " (" << std::hexfloat << f << std::defaultfloat << ")";
+    }
+}
+
+inline short RandomWidth(RecordSource& source) {
+    switch (source.Below(8)) {
+        case 0:
+            return -1;
+        case 1: {
+            static const short kEdges[] = {-32768, -2, 60, 61, 62, 63, 64, 65, 100, 32767};
+            return kEdges[source.Below(sizeof kEdges / sizeof kEdges[0])];
+        }
+        default:
+            return static_cast<short>(source.Below(26));
+    }
+}
+
+inline void CheckRenderOnce(RecordSource& source, short flags) {
+    CLumoNumber n = source.Below(3) == 0 ? source.Record() : source.Ordinary();
+    // Place counts far beyond the digits render as that many zeros, whatever the path: keep
+    // the texts short enough to compare by the million.
+    if (n.m_nPlace > 150 || n.m_nPlace < -150) {
+        n.m_nPlace %= 150;
+    }
+    const short fieldWidth = RandomWidth(source);
+    const short integerWidth = source.Below(3) == 0 ? RandomWidth(source) : -1;
+    const short decimalWidth = source.Below(2) == 0 ? RandomWidth(source) : -1;
+    const short integerPos = source.Below(4) == 0 ? RandomPosition(source) : 0;
+    ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos),
+              LumoNumberTestAccess::ReferenceGetString(n, flags, fieldWidth, integerWidth,
+                                                       decimalWidth, integerPos))
+        << Describe(n) << " flags " << flags << " field " << fieldWidth << " integer "
+        << integerWidth << " decimal " << decimalWidth << " position " << integerPos;
+}
+
+inline void CheckRender(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        CheckRenderOnce(source, RandomFlags(source));
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+// Every combination of the fourteen meaningful edit bits, casesPerCombination times each.
+inline void CheckRenderEveryFlagCombination(std::uint64_t seed, long long casesPerCombination) {
+    RecordSource source(seed);
+    constexpr unsigned kMeaningful = 0xFFFFu & ~0x1000u & ~0x8000u;
+    for (unsigned combination = 0; combination <= 0xFFFFu; ++combination) {
+        if ((combination & ~kMeaningful) != 0) {
+            continue;
+        }
+        const short flags = static_cast<short>(static_cast<std::uint16_t>(combination));
+        for (long long i = 0; i < casesPerCombination; ++i) {
+            CheckRenderOnce(source, flags);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace perf_test
+
+#endif  // LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H

@@ -1,0 +1,79 @@
+// The small helpers of the fast paths against what they stand for: digit counts, the
+// 128-bit powers of ten and trailing-zero trimming, at every boundary.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "core/FastTrim.h"
+#include "core/LumoInternal.h"
+#include "core/PowersOfTen.h"
+#include "perf/RecordSource.h"
+
+namespace {
+
+TEST(FastHelpers, DigitCountMatchesKetaCountAtEveryPowerOfTen) {
+    for (int k = 0; k <= 19; ++k) {
+        const unsigned long long power = lumo::detail::kPowersOfTen[k];
+        for (const unsigned long long m : {power - 1, power, power + 1}) {
+            const int expected =
+                m >= 10000000000000000000ULL ? 20
+                : m == 0                     ? 1
+                                             : [m] {
+                               int digits = 0;
+                               for (unsigned long long rest = m; rest != 0; rest /= 10) {
+                                   ++digits;
+                               }
+                               return digits;
+                           }();
+            EXPECT_EQ(lumo::detail::DigitCount(m), expected) << m;
+        }
+    }
+    EXPECT_EQ(lumo::detail::DigitCount(0), 1);
+    EXPECT_EQ(lumo::detail::DigitCount(~0ULL), 20);
+    perf_test::RecordSource source(9);
+    for (int i = 0; i < 100000; ++i) {
+        const long long value = source.Value();
+        ASSERT_EQ(lumo::detail::DigitCount(lumo::detail::Magnitude(value)), _KetaCount(value))
+            << value;
+    }
+}
+
+TEST(FastHelpers, WidePowersOfTenAreExact) {
+    // Each is ten times the one before, checked in 32-bit limbs.
+    for (int n = 1; n <= 38; ++n) {
+        const lumo::detail::UInt128 previous = lumo::detail::kWidePowersOfTen.power[n - 1];
+        const lumo::detail::UInt128 power = lumo::detail::kWidePowersOfTen.power[n];
+        unsigned long long carry = 0;
+        const unsigned long long limbs[4] = {previous.low & 0xFFFFFFFFULL, previous.low >> 32,
+                                             previous.high & 0xFFFFFFFFULL, previous.high >> 32};
+        unsigned long long times10[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            const unsigned long long part = limbs[i] * 10 + carry;
+            times10[i] = part & 0xFFFFFFFFULL;
+            carry = part >> 32;
+        }
+        ASSERT_EQ(carry, 0U) << n;
+        EXPECT_EQ(power.low, times10[0] | (times10[1] << 32)) << n;
+        EXPECT_EQ(power.high, times10[2] | (times10[3] << 32)) << n;
+    }
+    EXPECT_EQ(lumo::detail::kWidePowersOfTen.power[19].low, 10000000000000000000ULL);
+    EXPECT_EQ(lumo::detail::kWidePowersOfTen.power[19].high, 0U);
+}
+
+TEST(FastHelpers, TrimMatchesOneZeroAtATime) {
+    perf_test::RecordSource source(10);
+    for (int i = 0; i < 200000; ++i) {
+        CLumoNumber n;
+        n.m_llValue = source.Value();
+        n.m_nPlace = i % 5 == 0 ? source.Place() : static_cast<int>(source.Below(40)) - 5;
+        n.m_nOverflow = 0;
+        CLumoNumber fast = n;
+        CLumoNumber reference = n;
+        lumo::detail::TrimTrailingZerosFast(fast);
+        lumo::detail::TrimTrailingZeros(reference);
+        ASSERT_EQ(fast.m_llValue, reference.m_llValue) << n.m_llValue << " at " << n.m_nPlace;
+        ASSERT_EQ(fast.m_nPlace, reference.m_nPlace) << n.m_llValue << " at " << n.m_nPlace;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The long differential set: the quick set's checks on ten million seeded cases per
+// operation (every edit-flag combination for GetString). Built with the benchmarks and run
+// in Release by its ctest label: ctest -L long.
+#include <gtest/gtest.h>
+
+#include "perf/DifferentialChecks.h"
+
+namespace {
+
+constexpr long long kLongCases = 10000000;
+
+TEST(LongDifferential, AddAndSubtract) {
+    perf_test::CheckAddSubtract(101, kLongCases);
+}
+
+TEST(LongDifferential, Comparisons) {
+    perf_test::CheckComparisons(102, kLongCases);
+}
+
+TEST(LongDifferential, Multiply) {
+    perf_test::CheckMultiply(103, kLongCases);
+}
+
+TEST(LongDifferential, Divide) {
+    perf_test::CheckDivide(104, kLongCases);
+}
+
+TEST(LongDifferential, Remainder) {
+    perf_test::CheckRemainder(105, kLongCases);
+}
+
+TEST(LongDifferential, Round) {
+    perf_test::CheckRound(106, kLongCases);
+}
+
+TEST(LongDifferential, FloatingPointConstruction) {
+    perf_test::CheckFloatConversion(107, kLongCases);
+}
+
+// 16384 combinations of the meaningful edit bits, 611 cases each.
+TEST(LongDifferential, GetStringEveryFlagCombination) {
+    perf_test::CheckRenderEveryFlagCombination(108, kLongCases / 16384 + 1);
+}
+
+}  // namespace
