@@ -94,7 +94,9 @@ valgrind_suite() {
     local program
     for program in "$ROOT"/ci-valgrind/tests/lumonumber_*_tests; do
         echo "--- valgrind $program"
-        "${memcheck[@]}" "$program" --gtest_brief=1
+        # The allocation tests count through their own operator new, which memcheck replaces
+        # with its own; they run in every other configuration.
+        "${memcheck[@]}" "$program" --gtest_brief=1 --gtest_filter='-Allocation.*'
     done
     if [ -x "$ROOT"/ci-valgrind/tests/capi/lumonumber_capi_test ]; then
         echo "--- valgrind lumonumber_capi_test"
