@@ -20,14 +20,7 @@ install_dependencies() {
     for package in libbenchmark-dev libdfp-dev libboost-dev libfmt-dev libicu-dev locales; do
         dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
     done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
-    else
-        echo "all benchmark dependencies present"
-    fi
+    install_packages ${missing[@]+"${missing[@]}"}
     # glibc's printf groups digits (%') only under a locale with grouping.
     if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
         if [ -f /usr/share/i18n/locales/ja_JP ]; then

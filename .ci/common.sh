@@ -13,3 +13,16 @@ stage() {
     "$@"
     echo "=== ${name}: done in $((SECONDS - start)) s"
 }
+
+# `install_packages PACKAGE...` installs the named Debian packages; with none named it only says
+# that nothing is missing.
+install_packages() {
+    if [ $# -eq 0 ]; then
+        echo "nothing to install"
+        return
+    fi
+    echo "installing: $*"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "$@"
+}

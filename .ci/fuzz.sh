@@ -38,13 +38,8 @@ install_dependencies() {
     [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
     if [ ${#missing[@]} -gt 0 ] || ! libfuzzer_links; then
         missing+=(libclang-rt-dev)
-        echo "installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
-    else
-        echo "all fuzzing tools present"
     fi
+    install_packages ${missing[@]+"${missing[@]}"}
     clang++ --version | head -n 1
     libfuzzer_links
 }

@@ -28,14 +28,7 @@ install_dependencies() {
     elif ! command -v wine >/dev/null || ! dpkg -s wine32:i386 >/dev/null 2>&1; then
         missing+=(wine wine64 wine32:i386)
     fi
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
-    else
-        echo "all platform tools present"
-    fi
+    install_packages ${missing[@]+"${missing[@]}"}
     i686-w64-mingw32-g++-posix --version | head -n 1
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     wine --version

@@ -7,26 +7,6 @@ namespace lumobench {
 
 namespace {
 
-constexpr long long kPowers[19] = {1LL,
-                                   10LL,
-                                   100LL,
-                                   1000LL,
-                                   10000LL,
-                                   100000LL,
-                                   1000000LL,
-                                   10000000LL,
-                                   100000000LL,
-                                   1000000000LL,
-                                   10000000000LL,
-                                   100000000000LL,
-                                   1000000000000LL,
-                                   10000000000000LL,
-                                   100000000000000LL,
-                                   1000000000000000LL,
-                                   10000000000000000LL,
-                                   100000000000000000LL,
-                                   1000000000000000000LL};
-
 class Generator {
 public:
     explicit Generator(unsigned seed) : engine_(seed) {}
@@ -37,8 +17,8 @@ public:
 
     // A magnitude of exactly `digits` digits.
     long long WithDigits(int digits) {
-        const long long low = digits == 1 ? 1 : kPowers[digits - 1];
-        return std::uniform_int_distribution<long long>(low, kPowers[digits] - 1)(engine_);
+        const long long low = digits == 1 ? 1 : Pow10(digits - 1);
+        return std::uniform_int_distribution<long long>(low, Pow10(digits) - 1)(engine_);
     }
 
     // Up to maxDigits digits, the digit count itself uniform so that short values are common.
@@ -219,7 +199,7 @@ const std::vector<double>& Doubles() {
     static const std::vector<double> doubles = [] {
         std::vector<double> out;
         for (const Raw& r : Values(ValueSet::kRender)) {
-            out.push_back(static_cast<double>(r.value) / static_cast<double>(kPowers[r.place]));
+            out.push_back(static_cast<double>(r.value) / static_cast<double>(Pow10(r.place)));
         }
         return out;
     }();
@@ -233,7 +213,7 @@ const std::vector<float>& Floats() {
             // Seven significant digits at most, what a float holds.
             const long long value = r.value % 10000000LL;
             out.push_back(static_cast<float>(static_cast<double>(value) /
-                                             static_cast<double>(kPowers[r.place])));
+                                             static_cast<double>(Pow10(r.place))));
         }
         return out;
     }();
