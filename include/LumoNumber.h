@@ -178,6 +178,10 @@ public:
     // -2^63 has no 64-bit negation: it gives its 18 leading digits one place lower, flagged
     // when that place falls below 0 (-2^63 at 0 -> 922337203685477580 at -1, flag 1).
     CLumoNumber operator-() const;
+    // a + b (subtract false) or a - b (subtract true), every case: what operator+ and
+    // operator- give. Those two handle the plain cases inline and call this for the rest;
+    // callers use them rather than this.
+    static CLumoNumber _AddSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract);
     // The record becomes record + 1 (or - 1); the prefix forms return the record, the postfix
     // forms a copy of the old record. The flag of the result is copied too.
     CLumoNumber& operator++();
@@ -388,8 +392,11 @@ LUMONUMBER_API int _PreCalc(int firstPlace, int secondPlace, CLumoNumber& result
 // With 19-digit operands the exact sum of the aligned values may need 20 digits; it is
 // trimmed and cut to 18 digits the same way, and flagged when its place count falls
 // below 0:  -2^63 + -2^63 -> -184467440737095516 at -2, flag 1
-LUMONUMBER_API CLumoNumber operator+(const CLumoNumber& a, const CLumoNumber& b);
-LUMONUMBER_API CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b);
+// Both are inline (LumoNumberInline.h): operands that align without a cut and a result that
+// needs no trimming or normalization are added at the call; every other case goes through
+// CLumoNumber::_AddSubtract.
+inline CLumoNumber operator+(const CLumoNumber& a, const CLumoNumber& b);
+inline CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b);
 // a * b: exact while it fits 18 digits, otherwise the 18 leading digits truncated at a lower
 // place count; flagged when the integer part needs more than 18 digits. Trimmed, not
 // normalized: the place count may exceed 18 (0.00000001 * 0.00000000000000001 -> 1 at 25).
@@ -437,5 +444,7 @@ LUMONUMBER_API int operator<(const CLumoNumber& a, const CLumoNumber& b);
 LUMONUMBER_API int operator<=(const CLumoNumber& a, const CLumoNumber& b);
 LUMONUMBER_API int operator>(const CLumoNumber& a, const CLumoNumber& b);
 LUMONUMBER_API int operator>=(const CLumoNumber& a, const CLumoNumber& b);
+
+#include "LumoNumberInline.h"
 
 #endif  // LUMONUMBER_LUMONUMBER_H

@@ -1,4 +1,6 @@
-// Addition and subtraction of two records, and the operators built on them.
+// Addition and subtraction of two records, and the operators built on them. operator+ and
+// operator- are inline in the public header for the plain case and call _AddSubtract for
+// every case they do not take.
 //
 // Operands that align without a cut and stay within 10^18 in magnitude add in plain 64-bit
 // arithmetic: their sum cannot leave 64 bits. Everything else (19-digit operands, place
@@ -74,12 +76,8 @@ inline CLumoNumber AddOrSubtract(const CLumoNumber& a, const CLumoNumber& b, boo
 
 }  // namespace
 
-CLumoNumber operator+(const CLumoNumber& a, const CLumoNumber& b) {
-    return AddOrSubtract(a, b, false);
-}
-
-CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b) {
-    return AddOrSubtract(a, b, true);
+CLumoNumber CLumoNumber::_AddSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract) {
+    return AddOrSubtract(a, b, subtract);
 }
 
 CLumoNumber CLumoNumber::operator-() const {

@@ -8,32 +8,13 @@
 
 #include <cassert>
 
+#include "LumoNumber.h"
 #include "core/WideInt.h"
 
 namespace lumo {
 namespace detail {
 
-// 10^0 .. 10^19 (10^19 is the largest that 64 bits hold).
-inline constexpr unsigned long long kPowersOfTen[20] = {1ULL,
-                                                        10ULL,
-                                                        100ULL,
-                                                        1000ULL,
-                                                        10000ULL,
-                                                        100000ULL,
-                                                        1000000ULL,
-                                                        10000000ULL,
-                                                        100000000ULL,
-                                                        1000000000ULL,
-                                                        10000000000ULL,
-                                                        100000000000ULL,
-                                                        1000000000000ULL,
-                                                        10000000000000ULL,
-                                                        100000000000000ULL,
-                                                        1000000000000000ULL,
-                                                        10000000000000000ULL,
-                                                        100000000000000000ULL,
-                                                        1000000000000000000ULL,
-                                                        10000000000000000000ULL};
+// kPowersOfTen (10^0 .. 10^19) comes with the public header, whose inline operators read it.
 
 inline unsigned long long PowerOfTen(int n) {
     assert(n >= 0 && n <= 19);

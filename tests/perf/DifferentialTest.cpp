@@ -12,6 +12,58 @@ TEST(Differential, AddAndSubtract) {
     perf_test::CheckAddSubtract(1, kQuickCases);
 }
 
+// The edges of the inline path of + and -: place differences 17 and 18, the scaled operand
+// at 10^(18 - difference) and one below, sums at 10^18 - 2 and 10^18 - 1, one and two
+// trailing zeros to trim, zero sums, flagged operands.
+TEST(Differential, InlineAdditiveEdges) {
+    struct Operand {
+        long long value;
+        int place;
+    };
+    const Operand operands[] = {{1, 0},
+                                {-1, 0},
+                                {10, 1},
+                                {100, 2},
+                                {0, 0},
+                                {0, 3},
+                                {5, 17},
+                                {5, 18},
+                                {9, 17},
+                                {10, 17},
+                                {-10, 17},
+                                {99999999999999999, 0},
+                                {100000000000000000, 1},
+                                {999999999999999998, 0},
+                                {999999999999999999, 0},
+                                {-999999999999999998, 3},
+                                {999999999999999990, 4},
+                                {999999999999999, 0},
+                                {1000000000000000, 1},
+                                {123456789012345670, 2},
+                                {45, 1},
+                                {55, 1},
+                                {-45, 1},
+                                {1000000000000000000, 0}};
+    for (const Operand& x : operands) {
+        for (const Operand& y : operands) {
+            for (int flags = 0; flags < 4; ++flags) {
+                CLumoNumber a;
+                a.m_llValue = x.value;
+                a.m_nPlace = x.place;
+                a.m_nOverflow = flags & 1;
+                CLumoNumber b;
+                b.m_llValue = y.value;
+                b.m_nPlace = y.place;
+                b.m_nOverflow = flags >> 1;
+                ASSERT_TRUE(perf_test::SameRecord(a + b, lumo::reference::Add(a, b)))
+                    << perf_test::Describe(a) << " + " << perf_test::Describe(b);
+                ASSERT_TRUE(perf_test::SameRecord(a - b, lumo::reference::Subtract(a, b)))
+                    << perf_test::Describe(a) << " - " << perf_test::Describe(b);
+            }
+        }
+    }
+}
+
 TEST(Differential, Comparisons) {
     perf_test::CheckComparisons(2, kQuickCases);
 }
