@@ -41,6 +41,49 @@ inline int DigitCount(unsigned long long magnitude) {
 #endif
 }
 
+// floor(n / 10^p) by one wide multiplication instead of a division, for n below 2^63 and p
+// from 0 to 19. The multiplier of 10^p is ceil(2^(63 + l) / 10^p) with l = ceil(log2(10^p)),
+// which is below 2^64 and exact for every dividend below 2^63 (Granlund and Montgomery,
+// "Division by invariant integers using multiplication", theorem 4.2); the shift is l - 1.
+struct PowerOfTenReciprocal {
+    unsigned long long multiplier;
+    int shift;
+};
+
+// clang-format off
+inline constexpr PowerOfTenReciprocal kPowerOfTenReciprocals[20] = {
+    {0, 0},
+    {0xCCCCCCCCCCCCCCCDULL, 3},  // 10^1
+    {0xA3D70A3D70A3D70BULL, 6},  // 10^2
+    {0x83126E978D4FDF3CULL, 9},  // 10^3
+    {0xD1B71758E219652CULL, 13},  // 10^4
+    {0xA7C5AC471B478424ULL, 16},  // 10^5
+    {0x8637BD05AF6C69B6ULL, 19},  // 10^6
+    {0xD6BF94D5E57A42BDULL, 23},  // 10^7
+    {0xABCC77118461CEFDULL, 26},  // 10^8
+    {0x89705F4136B4A598ULL, 29},  // 10^9
+    {0xDBE6FECEBDEDD5BFULL, 33},  // 10^10
+    {0xAFEBFF0BCB24AAFFULL, 36},  // 10^11
+    {0x8CBCCC096F5088CCULL, 39},  // 10^12
+    {0xE12E13424BB40E14ULL, 43},  // 10^13
+    {0xB424DC35095CD810ULL, 46},  // 10^14
+    {0x901D7CF73AB0ACDAULL, 49},  // 10^15
+    {0xE69594BEC44DE15CULL, 53},  // 10^16
+    {0xB877AA3236A4B44AULL, 56},  // 10^17
+    {0x9392EE8E921D5D08ULL, 59},  // 10^18
+    {0xEC1E4A7DB69561A6ULL, 63},  // 10^19
+};
+// clang-format on
+
+inline unsigned long long DivideByPowerOfTen(unsigned long long n, int p) {
+    assert(n < 0x8000000000000000ULL && p >= 0 && p <= 19);
+    if (p == 0) {
+        return n;
+    }
+    const PowerOfTenReciprocal& reciprocal = kPowerOfTenReciprocals[p];
+    return MultiplyWide(n, reciprocal.multiplier).high >> reciprocal.shift;
+}
+
 struct WidePowersOfTen {
     UInt128 power[39];
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LumoInternal.h"
+#include "format/DirectRender.h"
 #include "format/OnePassRender.h"
 
 namespace {
@@ -30,7 +31,15 @@ std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerW
     if ((flags & NUM_ABS) != 0 && work.m_llValue < 0 && work.m_llValue != LLONG_MIN) {
         work.m_llValue = -work.m_llValue;
     }
-    work._RoundCalc(flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+    // Without a rounding bit or an integer position, rounding would only drop the trailing
+    // fractional zeros, which rendering drops itself.
+    if ((flags & (NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR)) != 0 || integerPos > 0) {
+        work._RoundCalc(flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+    }
 
+    lumo::detail::DirectText text;
+    if (lumo::detail::RenderDirect(work, flags, fieldWidth, integerWidth, decimalWidth, text)) {
+        return std::string(text.bytes + text.begin, static_cast<std::size_t>(text.length));
+    }
     return lumo::detail::RenderText(work, flags, fieldWidth, integerWidth, decimalWidth);
 }

@@ -1,0 +1,258 @@
+// The direct renderer: the text's layout is worked out from lengths, then each part is
+// written as a block of fixed size that ends where the part ends: the fraction, the point,
+// the integer part, the marks, from right to left, each block's leading bytes overwritten by
+// the part written next. Digits come eight at a time from a few multiplications in a 64-bit
+// word and commas with groups of three from a table, so no loop runs over the digits and
+// nothing in the hot path branches on them.
+#include "format/DirectRender.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/LumoInternal.h"
+#include "core/PowersOfTen.h"
+#include "format/RenderPieces.h"
+
+namespace lumo {
+namespace detail {
+
+namespace {
+
+constexpr int kWidestField = 64;  // fields this wide or wider leave the text as it is
+constexpr int kMostFractionDigits = 19;
+constexpr int kMostFillZeros = 20;
+
+// The eight decimal digits of value (below 10^8), leading zeros included, as the bytes of a
+// 64-bit word in memory order: split into lanes of four, then two, then one digit, each
+// division by a multiplication and a shift done on every lane at once.
+std::uint64_t EightDigits(std::uint32_t value) {
+    std::uint64_t lanes = (value / 10000) | (static_cast<std::uint64_t>(value % 10000) << 32);
+    std::uint64_t high = ((lanes * 10486) >> 20) & 0x0000007F0000007FULL;  // lane / 100
+    lanes = high | ((lanes - high * 100) << 16);
+    high = ((lanes * 103) >> 10) & 0x000F000F000F000FULL;  // lane / 10
+    lanes = high | ((lanes - high * 10) << 8);
+    lanes |= 0x3030303030303030ULL;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    lanes = __builtin_bswap64(lanes);
+#endif
+    return lanes;
+}
+
+// The four digits of value (below 10^4) in the 4 bytes that end at end: two table pairs,
+// for the short fractions of most amounts.
+void StoreFourBefore(char* end, std::uint32_t value) {
+    const std::uint32_t high = value / 100;
+    std::memcpy(end - 4, kDigitPairs + 2 * high, 2);
+    std::memcpy(end - 2, kDigitPairs + 2 * (value - high * 100), 2);
+}
+
+void StoreEightBefore(char* end, std::uint32_t value) {
+    const std::uint64_t digits = EightDigits(value);
+    std::memcpy(end - 8, &digits, 8);
+}
+
+// The digits of value, right-aligned in the 24 bytes that end at end (leading zeros).
+void StoreTwentyFourBefore(char* end, unsigned long long value) {
+    constexpr unsigned long long kTenPow8 = 100000000ULL;
+    constexpr unsigned long long kTenPow16 = 10000000000000000ULL;
+    const unsigned long long low16 = value % kTenPow16;
+    StoreEightBefore(end, static_cast<std::uint32_t>(low16 % kTenPow8));
+    StoreEightBefore(end - 8, static_cast<std::uint32_t>(low16 / kTenPow8));
+    StoreEightBefore(end - 16, static_cast<std::uint32_t>(value / kTenPow16));
+}
+
+// ",000" to ",999": a comma and three digits for each group of the integer part.
+struct GroupTable {
+    char text[1000][4];
+};
+
+constexpr GroupTable MakeGroupTable() {
+    GroupTable table{};
+    for (int i = 0; i < 1000; ++i) {
+        table.text[i][0] = ',';
+        table.text[i][1] = static_cast<char>('0' + i / 100);
+        table.text[i][2] = static_cast<char>('0' + i / 10 % 10);
+        table.text[i][3] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}
+
+constexpr GroupTable kGroups = MakeGroupTable();
+
+// The last three groups of value (below 10^9), in the 12 bytes that end at end.
+void StoreThreeGroupsBefore(char* end, std::uint32_t value) {
+    const std::uint32_t thousands = value / 1000;
+    std::memcpy(end - 4, kGroups.text[value - thousands * 1000], 4);
+    std::memcpy(end - 8, kGroups.text[thousands % 1000], 4);
+    std::memcpy(end - 12, kGroups.text[thousands / 1000], 4);
+}
+
+// The integer part grouped by three as ",ddd" up to seven times, in the 28 bytes that end at
+// end: its last `length` bytes are the grouped text of every value up to 20 digits (the
+// bytes before the groups it needs are left as they are).
+void StoreGroupedBefore(char* end, unsigned long long value) {
+    constexpr unsigned long long kTenPow9 = 1000000000ULL;
+    // Most amounts have at most nine integer digits: three groups from one 32-bit value.
+    if (value < kTenPow9) {
+        StoreThreeGroupsBefore(end, static_cast<std::uint32_t>(value));
+        return;
+    }
+    const unsigned long long high = value / kTenPow9;
+    StoreThreeGroupsBefore(end, static_cast<std::uint32_t>(value - high * kTenPow9));
+    StoreThreeGroupsBefore(end - 12, static_cast<std::uint32_t>(high % kTenPow9));
+    std::memcpy(end - 28, kGroups.text[high / kTenPow9], 4);
+}
+
+// The marks in front of the digits for one sign: '-' or the triangle, or '+' when asked
+// and allowed, then the yen mark; right-aligned in `bytes`.
+struct Marks {
+    char bytes[4];
+    int length;
+    bool triangle;
+};
+
+Marks MarksFor(short flags, bool negative, bool plus) {
+    char marks[3] = {0, 0, 0};
+    int length = 0;
+    bool triangle = false;
+    if ((flags & NUM_ABS) == 0) {
+        if (negative && (flags & NUM_TRIANGLE) != 0) {
+            marks[length++] = '\x81';
+            marks[length++] = '\xA2';
+            triangle = true;
+        } else if (negative) {
+            marks[length++] = '-';
+        } else if (plus) {
+            marks[length++] = '+';
+        }
+    }
+    if ((flags & NUM_YEN) != 0) {
+        marks[length++] = '\x5C';
+    }
+    Marks result{{0, 0, 0, 0}, length, triangle};
+    for (int i = 0; i < length; ++i) {
+        result.bytes[4 - length + i] = marks[i];
+    }
+    return result;
+}
+
+}  // namespace
+
+bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
+                  short decimalWidth, DirectText& text) {
+    // _ConvertChar: the magnitude without its fractional zeros.
+    unsigned long long magnitude = Magnitude(number.m_llValue);
+    long long place = number.m_nPlace;
+    // The magnitude 2^63 of -2^63 is beyond the reciprocal division.
+    if (place < 0 || magnitude >= 0x8000000000000000ULL) {
+        return false;
+    }
+    DropFractionalZeros(magnitude, place);
+    if (place > kMostFractionDigits) {
+        return false;
+    }
+    const int places = static_cast<int>(place);
+    const int count = DigitCount(magnitude);
+    // "0" before the point when every digit is a fraction digit.
+    const int integerLength = count > places ? count - places : 1;
+
+    // _StringEditSupplement: an integer width that cuts or fills is left to RenderText.
+    if (integerWidth >= 0 && (integerLength > integerWidth ||
+                              ((flags & NUM_ZEROFILL) != 0 && integerWidth > integerLength))) {
+        return false;
+    }
+    bool hasPoint = places > 0;
+    int fractionShown = places;
+    int fractionFill = 0;
+    if (decimalWidth == 0) {
+        hasPoint = false;
+        fractionShown = 0;
+    } else if (decimalWidth > 0) {
+        if (fractionShown > decimalWidth) {
+            fractionShown = decimalWidth;
+        } else if ((flags & NUM_DECFILL) != 0) {
+            hasPoint = true;
+            fractionFill = decimalWidth - fractionShown;
+        }
+    }
+    if (fractionFill > kMostFillZeros) {
+        return false;
+    }
+    const bool group = (flags & NUM_COMMA) != 0;
+    const int commas = group && integerLength > 3 ? (integerLength - 1) / 3 : 0;
+    const int groupedLength = integerLength + commas;
+    const int body = groupedLength + (hasPoint ? 1 : 0) + fractionShown + fractionFill;
+
+    // _StringEditAddSign. NUM_PLUS needs a digit 1 to 9 among those shown: any digit when
+    // the fraction is shown whole; a cut fraction is left to RenderText. The marks of either
+    // sign depend on the flags alone; the sign only picks one of them, without a branch.
+    const bool plus = (flags & (NUM_ABS | NUM_PLUS)) == NUM_PLUS;
+    if (plus && fractionShown < places) {
+        return false;
+    }
+    const Marks marks = number.m_llValue < 0 ? MarksFor(flags, true, false)
+                                             : MarksFor(flags, false, plus && magnitude != 0);
+    const int markLength = marks.length;
+    const bool triangle = marks.triangle;
+    const int narrowLength = markLength + body;
+
+    // _StringEditHanToZen and _StringEditPosition, as RenderText lays them out.
+    const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
+    const int textLength = fullWidth ? 2 * narrowLength - (triangle ? 2 : 0) : narrowLength;
+    int before = 0;
+    int after = 0;
+    const int width = fullWidth ? 2 * fieldWidth : fieldWidth;
+    if (fieldWidth != -1 && width >= 0 && width < kWidestField && textLength < width) {
+        const int surplus = width - textLength;
+        if ((flags & NUM_LEFT) != 0) {
+            after = surplus;
+        } else if ((flags & NUM_RIGHT) != 0) {
+            before = surplus;
+        } else if ((flags & NUM_CENTER) != 0) {
+            before = surplus / 2;
+            after = surplus - before;
+        }
+    }
+
+    // Right to left. The text starts kWidestField bytes into the buffer, so that the blocks
+    // reaching left of it stay inside; the padding in front is written last.
+    const unsigned long long integerPart = DivideByPowerOfTen(magnitude, places);
+    char* const start = text.bytes + kWidestField;
+    char* const integerEnd = start + markLength + groupedLength;
+    // The fraction is written even without a point (then as zeros past the text's end,
+    // which the padding overwrites): whether there is one is as unpredictable as the place
+    // count.
+    char* const shownEnd = integerEnd + 1 + fractionShown;
+    std::memset(shownEnd, '0', kMostFillZeros);
+    unsigned long long fraction = magnitude - integerPart * kPowersOfTen[places];
+    if (fractionShown < places) {
+        fraction = DivideByPowerOfTen(fraction, places - fractionShown);
+    }
+    if (fractionShown <= 4) {
+        StoreFourBefore(shownEnd, static_cast<std::uint32_t>(fraction));
+    } else if (fractionShown <= 8) {
+        StoreEightBefore(shownEnd, static_cast<std::uint32_t>(fraction));
+    } else {
+        StoreTwentyFourBefore(shownEnd, fraction);
+    }
+    *integerEnd = '.';
+    if (group) {
+        StoreGroupedBefore(integerEnd, integerPart);
+    } else if (integerPart < 100000000) {  // most amounts: one word of eight digits
+        StoreEightBefore(integerEnd, static_cast<std::uint32_t>(integerPart));
+    } else {
+        StoreTwentyFourBefore(integerEnd, integerPart);
+    }
+    std::memcpy(start + markLength - 4, marks.bytes, 4);
+    if (fullWidth) {
+        WidenInPlace(start, narrowLength, textLength, triangle);
+    }
+    std::memset(text.bytes, ' ', kWidestField);
+    std::memset(start + textLength, ' ', kWidestField);
+    text.begin = kWidestField - before;
+    text.length = before + textLength + after;
+    return true;
+}
+
+}  // namespace detail
+}  // namespace lumo
