@@ -88,6 +88,58 @@ TEST(Differential, FloatingPointConstruction) {
     perf_test::CheckFloatConversion(7, kQuickCases);
 }
 
+// The edges of the direct renderer and its hand-overs: integer parts around 10^8 and 10^9,
+// fractions of 4, 5, 8, 9 and 19 digits, place counts up to and past 19, decimal fills of 20
+// and 21 zeros, integer widths that cut, fit or fill, NUM_PLUS on a cut fraction, -2^63.
+TEST(Differential, DirectRenderEdges) {
+    const long long values[] = {0,
+                                5,
+                                -1,
+                                99999999,
+                                100000000,
+                                999999999,
+                                1000000000,
+                                123456789012345678,
+                                -999999999999999999,
+                                9223372036854775807LL,
+                                -9223372036854775807LL - 1};
+    const int places[] = {0, 1, 4, 5, 8, 9, 17, 18, 19, 20, 25};
+    const short flagSets[] = {0,
+                              NUM_COMMA,
+                              NUM_COMMA | NUM_YEN,
+                              NUM_ZENKAKU | NUM_TRIANGLE | NUM_RIGHT | NUM_COMMA,
+                              NUM_PLUS,
+                              NUM_PLUS | NUM_COMMA | NUM_DECFILL,
+                              NUM_ABS | NUM_YEN | NUM_CENTER,
+                              NUM_DECFILL | NUM_LEFT,
+                              NUM_ZEROFILL | NUM_COMMA};
+    const short decimalWidths[] = {-1, 0, 2, 8, 9, 19, 20, 21};
+    const short integerWidths[] = {-1, 3, 25};
+    const short fieldWidths[] = {-1, 20};
+    for (const long long value : values) {
+        for (const int place : places) {
+            CLumoNumber n;
+            n.m_llValue = value;
+            n.m_nPlace = place;
+            n.m_nOverflow = 0;
+            for (const short flags : flagSets) {
+                for (const short decimalWidth : decimalWidths) {
+                    for (const short integerWidth : integerWidths) {
+                        for (const short fieldWidth : fieldWidths) {
+                            ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth),
+                                      LumoNumberTestAccess::ReferenceGetString(
+                                          n, flags, fieldWidth, integerWidth, decimalWidth, 0))
+                                << perf_test::Describe(n) << " flags " << flags << " field "
+                                << fieldWidth << " integer " << integerWidth << " decimal "
+                                << decimalWidth;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Differential, GetString) {
     perf_test::CheckRender(8, kQuickCases);
 }

@@ -38,6 +38,29 @@ TEST(FastHelpers, DigitCountMatchesKetaCountAtEveryPowerOfTen) {
     }
 }
 
+TEST(FastHelpers, DivideByPowerOfTenMatchesDivision) {
+    perf_test::RecordSource source(11);
+    for (int p = 0; p <= 19; ++p) {
+        const unsigned long long power = lumo::detail::kPowersOfTen[p];
+        const unsigned long long top = 0x7FFFFFFFFFFFFFFFULL;
+        // Multiples of the power and their neighbours, the top of the range, random values.
+        for (int i = 0; i < 20000; ++i) {
+            const unsigned long long quotient = source.Bits() % (top / power + 1);
+            for (const unsigned long long n :
+                 {quotient * power, quotient * power - 1, quotient * power + 1,
+                  quotient * power + power - 1, top - static_cast<unsigned long long>(i),
+                  static_cast<unsigned long long>(source.Bits() >> 1),
+                  static_cast<unsigned long long>(i)}) {
+                if (n > top) {
+                    continue;
+                }
+                ASSERT_EQ(lumo::detail::DivideByPowerOfTen(n, p), n / power)
+                    << n << " / 10^" << p;
+            }
+        }
+    }
+}
+
 TEST(FastHelpers, WidePowersOfTenAreExact) {
     // Each is ten times the one before, checked in 32-bit limbs.
     for (int n = 1; n <= 38; ++n) {
