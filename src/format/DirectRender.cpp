@@ -18,7 +18,6 @@ namespace detail {
 
 namespace {
 
-constexpr int kWidestField = 64;  // fields this wide or wider leave the text as it is
 constexpr int kMostFractionDigits = 19;
 constexpr int kMostFillZeros = 20;
 

@@ -12,8 +12,6 @@ namespace detail {
 
 namespace {
 
-constexpr int kWidestField = 64;  // fields this wide or wider leave the text as it is
-
 // Writes the decimal digits of magnitude so that they end at end; returns their start.
 char* WriteDigitsBackward(unsigned long long magnitude, char* end) {
     char* p = end;

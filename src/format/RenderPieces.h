@@ -11,6 +11,8 @@
 namespace lumo {
 namespace detail {
 
+inline constexpr int kWidestField = 64;  // fields this wide or wider leave the text as it is
+
 // Two digits per table entry: integer division is slow, so halve the number of them.
 inline constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -1,17 +1,20 @@
 // Rounding and truncation at a digit position.
 //
 // A record within the 18-digit limit with 0 to 17 places rounds in integer arithmetic: its
-// magnitude split at the position by one division, the kept part moved one unit away from
-// zero when the flags ask for it. That is what the subtraction, addition and comparisons of
-// the threshold texts give on such a record, exactly; every other record, and integer
-// positions above 17, take the reference route of ReferenceRound.h.
+// magnitude split at the position by one multiplication with the power's reciprocal, the
+// kept part moved one unit away from zero when the flags ask for it. That is what the
+// subtraction, addition and comparisons of the threshold texts give on such a record,
+// exactly; every other record, and integer positions above 17, take the reference route of
+// ReferenceRound.h.
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
 #include "round/ReferenceRound.h"
+#include "round/RoundForRendering.h"
 
 namespace {
 
+using lumo::detail::DivideByPowerOfTen;
 using lumo::detail::kPowersOfTen;
 using lumo::detail::Magnitude;
 
@@ -52,13 +55,14 @@ void RoundPlainAtDecimal(CLumoNumber& number, short flags, int position) {
     }
     const unsigned long long unit = kPowersOfTen[below];
     const unsigned long long magnitude = Magnitude(number.m_llValue);
-    const unsigned long long rest = magnitude % unit;
+    const unsigned long long quotient = DivideByPowerOfTen(magnitude, below);
+    const unsigned long long rest = magnitude - quotient * unit;
     const bool rounding = (flags & kRoundingBits) != 0;
     if (rounding && rest == 0) {
         return;
     }
     const unsigned long long kept =
-        magnitude / unit + (rounding ? MovesAwayFromZero(flags, rest, unit) : 0);
+        quotient + (rounding ? MovesAwayFromZero(flags, rest, unit) : 0);
     number.m_llValue = WithSignOf(number.m_llValue, kept);
     number.m_nPlace = position;
 }
@@ -74,8 +78,8 @@ void RoundPlainAtInteger(CLumoNumber& number, short flags, int position) {
     unsigned long long moves = 0;
     if (below <= 18) {
         const unsigned long long unit = kPowersOfTen[below];
-        kept = magnitude / unit;
-        rest = magnitude % unit;
+        kept = DivideByPowerOfTen(magnitude, below);
+        rest = magnitude - kept * unit;
         moves = MovesAwayFromZero(flags, rest, unit);
     } else {
         // Every magnitude lies below 10^18, so below half a unit of 10^19 or more.
@@ -99,20 +103,34 @@ LUMONUMBER_NOINLINE void RoundByTexts(CLumoNumber& number, short flags, int deci
     lumo::reference::RoundAtPosition(number, flags, decimalPosition, integerPosition);
 }
 
-void RoundAtPosition(CLumoNumber& number, short flags, int decimalPosition, int integerPosition) {
+// The rounding of RoundAtPosition without its final trimming of trailing fractional zeros,
+// which is left to the caller; false, with the whole work done (trimming included), for a
+// record that takes the reference route.
+bool RoundLeavingZeros(CLumoNumber& number, short flags, int decimalPosition, int integerPosition) {
     if (!IsPlainRecord(number) || integerPosition > 17) {
         RoundByTexts(number, flags, decimalPosition, integerPosition);
-        return;
+        return false;
     }
     if (integerPosition > 0) {
         RoundPlainAtInteger(number, flags, integerPosition);
     } else if (decimalPosition >= 0 && (flags & (kRoundingBits | NUM_FLOOR)) != 0) {
         RoundPlainAtDecimal(number, flags, decimalPosition);
     }
-    lumo::detail::TrimTrailingZerosFast(number);
+    return true;
+}
+
+void RoundAtPosition(CLumoNumber& number, short flags, int decimalPosition, int integerPosition) {
+    if (RoundLeavingZeros(number, flags, decimalPosition, integerPosition)) {
+        lumo::detail::TrimTrailingZerosFast(number);
+    }
 }
 
 }  // namespace
+
+void lumo::detail::RoundForRendering(CLumoNumber& number, short flags, int decimalPosition,
+                                     int integerPosition) {
+    RoundLeavingZeros(number, flags, decimalPosition, integerPosition);
+}
 
 CLumoNumber& CLumoNumber::Round(short flags, short position) {
     // -position as an int: Round(flags, -32768) keeps 32768 decimal places.
