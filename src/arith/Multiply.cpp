@@ -1,6 +1,6 @@
-// Multiplication: a fast path for two small operands, a 64-bit path while the digit counts
-// allow, and the 128-bit product for everything else, cut to its 18 leading digits with one
-// wide division. The digit-array multiplication of ReferenceMultiply.h defines the results.
+// Multiplication: a fast path for two small operands, a 64-bit path while the product stays
+// below 10^18, and the 128-bit product for everything else, cut to its 18 leading digits with
+// one wide division. The digit-array multiplication of ReferenceMultiply.h defines the results.
 #include "arith/ReferenceMultiply.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
@@ -31,51 +31,73 @@ LUMONUMBER_NOINLINE Product OverflowProduct(const CLumoNumber& shape, long long 
     return {result.m_llValue, result.m_nPlace, result.m_nOverflow};
 }
 
-// The product's 18 leading digits, truncated, at the place count that keeps its scale: what
-// the digit arrays give, from the exact 128-bit product. A product of ka and kb digits has
-// ka + kb - 1 or ka + kb digits.
-Product MultiplyWide(const CLumoNumber& a, int ka, const CLumoNumber& b, int kb) {
-    const UInt128 product = lumo::detail::MultiplyWide(lumo::detail::Magnitude(a.m_llValue),
-                                                       lumo::detail::Magnitude(b.m_llValue));
-    const int shorter = ka + kb - 1;  // at least 18 here
-    const bool longer =
-        lumo::detail::IsAtLeast(product, lumo::detail::kWidePowersOfTen.power[shorter]);
-    const int cut = shorter + (longer ? 1 : 0) - 18;
+// The decimal digits of a 128-bit value of 10^18 or more: 19 to 39.
+int WideDigitCount(UInt128 value) {
+    const int bits = value.high != 0 ? 128 - lumo::detail::CountLeadingZeros(value.high)
+                                     : 64 - lumo::detail::CountLeadingZeros(value.low);
+    const int guess = (bits * 1233) >> 12;  // bits * log10(2), never above the digit count
+    return guess +
+           (lumo::detail::IsAtLeast(value, lumo::detail::kWidePowersOfTen.power[guess]) ? 1 : 0);
+}
+
+// A product of 10^18 or more: its 18 leading digits, truncated, at the place count that keeps
+// its scale (what the digit arrays give), from the exact 128-bit product and one wide
+// division.
+Product WideProduct(const CLumoNumber& a, const CLumoNumber& b, UInt128 product) {
+    const int digits = WideDigitCount(product);
+    const int cut = digits - 18;
     unsigned long long rest = 0;
     unsigned long long leading = 0;
     if (cut <= 19) {
         leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(cut), rest);
     } else {
-        // Two 19-digit operands with a 38-digit product: 10^20 leaves 64 bits.
-        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(19), rest) / 10;
+        // Two 19-digit operands with a 39-digit product: 10^21 leaves 64 bits.
+        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(19), rest) /
+                  lumo::detail::PowerOfTen(cut - 19);
     }
-    const long long integerDigits = (static_cast<long long>(ka) - a.m_nPlace) +
-                                    (static_cast<long long>(kb) - b.m_nPlace) - 1 +
-                                    (longer ? 1 : 0);
-    // The sign by a mask: it is as often one as the other. leading has 18 digits at most.
+    const long long integerDigits =
+        static_cast<long long>(digits) - a.m_nPlace - static_cast<long long>(b.m_nPlace);
+    // The sign by a mask: it is as often one as the other. leading has 18 digits.
     const unsigned long long sign =
         0ULL - ((static_cast<unsigned long long>(a.m_llValue ^ b.m_llValue)) >> 63);
     return {static_cast<long long>((leading ^ sign) - sign),
-            lumo::detail::ClampPlace(18 - integerDigits),
-            integerDigits > 18 && leading != 0 ? 1 : 0};
+            lumo::detail::ClampPlace(18 - integerDigits), integerDigits > 18 ? 1 : 0};
 }
 
-// Operands beyond the small path: the 64-bit product while the digit counts sum to at most
-// 18, else the wide one.
-LUMONUMBER_NOINLINE CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumoNumber& b) {
+// A zero product (one operand is zero) keeps the place count that the digit counts give:
+// the sum of the places while they sum to at most 18 digits, else the scale of an 18-digit
+// cut of a product one digit shorter than their sum.
+LUMONUMBER_NOINLINE Product ZeroProduct(const CLumoNumber& a, const CLumoNumber& b) {
     const int ka = lumo::detail::DigitCount(lumo::detail::Magnitude(a.m_llValue));
     const int kb = lumo::detail::DigitCount(lumo::detail::Magnitude(b.m_llValue));
-    Product p{0, 0, 0};
     if (ka + kb <= 18) {
+        return {0, lumo::detail::ClampPlace(static_cast<long long>(a.m_nPlace) + b.m_nPlace), 0};
+    }
+    const long long integerDigits =
+        (static_cast<long long>(ka) - a.m_nPlace) + (static_cast<long long>(kb) - b.m_nPlace) - 1;
+    return {0, lumo::detail::ClampPlace(18 - integerDigits), 0};
+}
+
+// Operands beyond the small path. The exact product decides: below 10^18 it is the 64-bit
+// product (what the digit arrays give whenever it fits 18 digits, whatever the operands'
+// digit counts), else its 18 leading digits.
+LUMONUMBER_NOINLINE CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumoNumber& b) {
+    constexpr unsigned long long kTenPow18 = 1000000000000000000ULL;
+    const UInt128 product = lumo::detail::MultiplyWide(lumo::detail::Magnitude(a.m_llValue),
+                                                       lumo::detail::Magnitude(b.m_llValue));
+    Product p{0, 0, 0};
+    if (product.high == 0 && product.low < kTenPow18) {
         const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
         p = {a.m_llValue * b.m_llValue, lumo::detail::ClampPlace(placeSum), 0};
-        // A zero product has no integer digits to overflow, whatever its place count.
-        if (p.value != 0 &&
-            lumo::detail::DigitCount(lumo::detail::Magnitude(p.value)) - placeSum >= 19) {
+        // At most 18 digits: more than 18 integer digits needs a negative place count. A zero
+        // product has no integer digits to overflow.
+        if (p.value == 0) {
+            p = ZeroProduct(a, b);
+        } else if (placeSum < 0 && lumo::detail::DigitCount(product.low) - placeSum >= 19) {
             p = OverflowProduct(a, p.value, p.place);
         }
     } else {
-        p = MultiplyWide(a, ka, b, kb);
+        p = WideProduct(a, b, product);
     }
     lumo::detail::TrimTrailingZerosFast(p.value, p.place);
     const int flag = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : p.flag;

@@ -21,6 +21,20 @@ inline unsigned long long PowerOfTen(int n) {
     return kPowersOfTen[n];
 }
 
+// The leading zero bits of a non-zero value.
+inline int CountLeadingZeros(unsigned long long value) {
+    assert(value != 0);
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_clzll(value);
+#else
+    int count = 0;
+    for (unsigned long long bit = 1ULL << 63; (value & bit) == 0; bit >>= 1) {
+        ++count;
+    }
+    return count;
+#endif
+}
+
 // Decimal digits of a magnitude, 1 for 0 and up to 20: what _KetaCount gives for the
 // magnitude of a 64-bit value. With a bit scan it is the bit length times log10(2) (1233 /
 // 4096, exact over this range) and one comparison, without the branches of a decision tree.
