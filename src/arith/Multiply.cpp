@@ -31,32 +31,29 @@ LUMONUMBER_NOINLINE Product OverflowProduct(const CLumoNumber& shape, long long 
     return {result.m_llValue, result.m_nPlace, result.m_nOverflow};
 }
 
-// The decimal digits of a 128-bit value of 10^18 or more: 19 to 39.
-int WideDigitCount(UInt128 value) {
-    const int bits = value.high != 0 ? 128 - lumo::detail::CountLeadingZeros(value.high)
-                                     : 64 - lumo::detail::CountLeadingZeros(value.low);
-    const int guess = (bits * 1233) >> 12;  // bits * log10(2), never above the digit count
-    return guess +
-           (lumo::detail::IsAtLeast(value, lumo::detail::kWidePowersOfTen.power[guess]) ? 1 : 0);
-}
-
 // A product of 10^18 or more: its 18 leading digits, truncated, at the place count that keeps
 // its scale (what the digit arrays give), from the exact 128-bit product and one wide
-// division.
+// division. The bit length times log10(2) (1233 / 4096, exact up to 128 bits) is the digit
+// count or one less, so the cut it gives leaves 18 or 19 digits, and a 19th goes by a
+// division by the constant 10: the wide division need not wait for a comparison of the
+// product with a power of ten.
 Product WideProduct(const CLumoNumber& a, const CLumoNumber& b, UInt128 product) {
-    const int digits = WideDigitCount(product);
-    const int cut = digits - 18;
+    constexpr unsigned long long kTenPow18 = 1000000000000000000ULL;
+    const int bits = product.high != 0 ? 128 - lumo::detail::CountLeadingZeros(product.high)
+                                       : 64 - lumo::detail::CountLeadingZeros(product.low);
+    const int guess = (bits * 1233) >> 12;  // 18 to 38
     unsigned long long rest = 0;
     unsigned long long leading = 0;
-    if (cut <= 19) {
-        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(cut), rest);
+    if (guess <= 37) {
+        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(guess - 18), rest);
     } else {
-        // Two 19-digit operands with a 39-digit product: 10^21 leaves 64 bits.
-        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(19), rest) /
-                  lumo::detail::PowerOfTen(cut - 19);
+        // A 38-digit guess: 10^20 leaves 64 bits.
+        leading = lumo::detail::DivideWide(product, lumo::detail::PowerOfTen(19), rest) / 10;
     }
-    const long long integerDigits =
-        static_cast<long long>(digits) - a.m_nPlace - static_cast<long long>(b.m_nPlace);
+    const bool longer = leading >= kTenPow18;
+    leading = longer ? leading / 10 : leading;
+    const long long integerDigits = static_cast<long long>(guess) + (longer ? 1 : 0) - a.m_nPlace -
+                                    static_cast<long long>(b.m_nPlace);
     // The sign by a mask: it is as often one as the other. leading has 18 digits.
     const unsigned long long sign =
         0ULL - ((static_cast<unsigned long long>(a.m_llValue ^ b.m_llValue)) >> 63);
