@@ -111,26 +111,26 @@ struct Marks {
 };
 
 Marks MarksFor(short flags, bool negative, bool plus) {
-    char marks[3] = {0, 0, 0};
-    int length = 0;
-    bool triangle = false;
+    // Built from the right, the yen mark first, so that no loop moves the bytes into place.
+    Marks result{{0, 0, 0, 0}, 0, false};
+    if ((flags & NUM_YEN) != 0) {
+        result.bytes[3] = '\x5C';
+        result.length = 1;
+    }
+    char* const end = result.bytes + 4 - result.length;
     if ((flags & NUM_ABS) == 0) {
         if (negative && (flags & NUM_TRIANGLE) != 0) {
-            marks[length++] = '\x81';
-            marks[length++] = '\xA2';
-            triangle = true;
+            end[-2] = '\x81';
+            end[-1] = '\xA2';
+            result.length += 2;
+            result.triangle = true;
         } else if (negative) {
-            marks[length++] = '-';
+            end[-1] = '-';
+            result.length += 1;
         } else if (plus) {
-            marks[length++] = '+';
+            end[-1] = '+';
+            result.length += 1;
         }
-    }
-    if ((flags & NUM_YEN) != 0) {
-        marks[length++] = '\x5C';
-    }
-    Marks result{{0, 0, 0, 0}, length, triangle};
-    for (int i = 0; i < length; ++i) {
-        result.bytes[4 - length + i] = marks[i];
     }
     return result;
 }

@@ -5,7 +5,7 @@
 #include "core/LumoInternal.h"
 #include "format/DirectRender.h"
 #include "format/OnePassRender.h"
-#include "round/RoundForRendering.h"
+#include "round/PlainRound.h"
 
 namespace {
 
