@@ -218,11 +218,13 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     const unsigned long long integerPart = DivideByPowerOfTen(magnitude, places);
     char* const start = text.bytes + kWidestField;
     char* const integerEnd = start + markLength + groupedLength;
-    // The fraction is written even without a point (then as zeros past the text's end,
-    // which the padding overwrites): whether there is one is as unpredictable as the place
-    // count.
+    // The fraction is written even without a point (then past the text's end, where the
+    // padding overwrites it or nothing reads it): whether there is one is as unpredictable as
+    // the place count.
     char* const shownEnd = integerEnd + 1 + fractionShown;
-    std::memset(shownEnd, '0', kMostFillZeros);
+    if (fractionFill > 0) {
+        std::memset(shownEnd, '0', kMostFillZeros);
+    }
     unsigned long long fraction = magnitude - integerPart * kPowersOfTen[places];
     if (fractionShown < places) {
         fraction = DivideByPowerOfTen(fraction, places - fractionShown);
@@ -246,8 +248,13 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     if (fullWidth) {
         WidenInPlace(start, narrowLength, textLength, triangle);
     }
-    std::memset(text.bytes, ' ', kWidestField);
-    std::memset(start + textLength, ' ', kWidestField);
+    // Only the padding is written around the text: the bytes beyond it are never read.
+    if (before > 0) {
+        std::memset(text.bytes, ' ', kWidestField);
+    }
+    if (after > 0) {
+        std::memset(start + textLength, ' ', kWidestField);
+    }
     text.begin = kWidestField - before;
     text.length = before + textLength + after;
     return true;
