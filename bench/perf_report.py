@@ -3,7 +3,8 @@
 
     lumonumber_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \\
         --benchmark_out=results.json --benchmark_out_format=json
-    python3 bench/perf_report.py results.json --markdown table.md --svg docs/performance.svg
+    python3 bench/perf_report.py results.json --markdown table.md --svg docs/performance.svg \\
+        --all rows.md
 
 Reads Google Benchmark's JSON (the median aggregate where there are repetitions, else the
 median of the runs), writes a Markdown table with every LumoNumber row, its baseline, its best
@@ -155,6 +156,13 @@ def markdown(rows):
     return "\n".join(out) + "\n"
 
 
+def every_row(times):
+    out = ["| Benchmark | ns |", "|---|---:|"]
+    for name in sorted(times):
+        out.append("| %s | %.1f |" % (name, times[name]))
+    return "\n".join(out) + "\n"
+
+
 def svg(rows, context):
     bar, gap, label_width, plot_width = 9, 8, 230, 560
     colors = [("LumoNumber", "#2a6fb0"), ("baseline", "#9a9a9a"), ("best peer", "#e08a2c")]
@@ -211,6 +219,7 @@ def main():
     parser.add_argument("json", help="Google Benchmark JSON output")
     parser.add_argument("--markdown", help="write the table here (default: stdout)")
     parser.add_argument("--svg", help="write the chart here")
+    parser.add_argument("--all", help="write a table of every row of the run, sorted, here")
     args = parser.parse_args()
     context, times = medians(args.json)
     rows = build_rows(times)
@@ -225,6 +234,9 @@ def main():
     if args.svg:
         with open(args.svg, "w") as f:
             f.write(svg(rows, context))
+    if args.all:
+        with open(args.all, "w") as f:
+            f.write(every_row(times))
 
 
 if __name__ == "__main__":
