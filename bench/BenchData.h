@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "LumoNumber.h"
+
 namespace lumobench {
 
 // Values per set; a power of two, so that the benchmarks cycle through them with a mask.
@@ -55,27 +57,8 @@ const std::vector<std::string>& Texts();
 const std::vector<double>& Doubles();
 const std::vector<float>& Floats();
 
-// 10^0 .. 10^19.
-inline constexpr unsigned long long kPowersOfTen[20] = {1ULL,
-                                                        10ULL,
-                                                        100ULL,
-                                                        1000ULL,
-                                                        10000ULL,
-                                                        100000ULL,
-                                                        1000000ULL,
-                                                        10000000ULL,
-                                                        100000000ULL,
-                                                        1000000000ULL,
-                                                        10000000000ULL,
-                                                        100000000000ULL,
-                                                        1000000000000ULL,
-                                                        10000000000000ULL,
-                                                        100000000000000ULL,
-                                                        1000000000000000ULL,
-                                                        10000000000000000ULL,
-                                                        100000000000000000ULL,
-                                                        1000000000000000000ULL,
-                                                        10000000000000000000ULL};
+// 10^0 .. 10^19: the table of the library's public header.
+using lumo::detail::kPowersOfTen;
 
 // 10^n for 0 <= n <= 18.
 inline long long Pow10(int n) {

@@ -198,20 +198,9 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     // _StringEditHanToZen and _StringEditPosition, as RenderText lays them out.
     const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
     const int textLength = fullWidth ? 2 * narrowLength - (triangle ? 2 : 0) : narrowLength;
-    int before = 0;
-    int after = 0;
-    const int width = fullWidth ? 2 * fieldWidth : fieldWidth;
-    if (fieldWidth != -1 && width >= 0 && width < kWidestField && textLength < width) {
-        const int surplus = width - textLength;
-        if ((flags & NUM_LEFT) != 0) {
-            after = surplus;
-        } else if ((flags & NUM_RIGHT) != 0) {
-            before = surplus;
-        } else if ((flags & NUM_CENTER) != 0) {
-            before = surplus / 2;
-            after = surplus - before;
-        }
-    }
+    const FieldPadding padding = PadToField(flags, fieldWidth, fullWidth, textLength);
+    const int before = padding.before;
+    const int after = padding.after;
 
     // Right to left. The text starts kWidestField bytes into the buffer, so that the blocks
     // reaching left of it stay inside; the padding in front is written last.

@@ -188,20 +188,9 @@ std::string RenderText(const CLumoNumber& number, short flags, short fieldWidth,
     // then pads with spaces.
     const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
     const long long textLength = fullWidth ? 2 * narrowLength - (triangle ? 2 : 0) : narrowLength;
-    long long before = 0;
-    long long after = 0;
-    const int width = fullWidth ? 2 * fieldWidth : fieldWidth;
-    if (fieldWidth != -1 && width >= 0 && width < kWidestField && textLength < width) {
-        const long long surplus = width - textLength;
-        if ((flags & NUM_LEFT) != 0) {
-            after = surplus;
-        } else if ((flags & NUM_RIGHT) != 0) {
-            before = surplus;
-        } else if ((flags & NUM_CENTER) != 0) {
-            before = surplus / 2;
-            after = surplus - before;
-        }
-    }
+    const FieldPadding padding = PadToField(flags, fieldWidth, fullWidth, textLength);
+    const long long before = padding.before;
+    const long long after = padding.after;
     const long long total = before + textLength + after;
     // One string of the final length, spaces already in place: its only allocation, and
     // none for a text that fits the small-string buffer.

@@ -5,6 +5,7 @@
 
 #include <cassert>
 
+#include "LumoNumber.h"
 #include "core/PowersOfTen.h"
 #include "format/FullWidth.h"
 
@@ -37,6 +38,32 @@ inline void DropFractionalZeros(unsigned long long& magnitude, long long& place)
         }
     }
     place -= removed;
+}
+
+// _StringEditPosition's spaces before and after a text of textLength bytes: a field below 64
+// bytes (twice the width for full-width text) that the text does not fill, aligned left,
+// right or centred by the flags; none otherwise.
+struct FieldPadding {
+    int before;
+    int after;
+};
+
+inline FieldPadding PadToField(short flags, short fieldWidth, bool fullWidth,
+                               long long textLength) {
+    FieldPadding padding{0, 0};
+    const int width = fullWidth ? 2 * fieldWidth : fieldWidth;
+    if (fieldWidth != -1 && width >= 0 && width < kWidestField && textLength < width) {
+        const int surplus = width - static_cast<int>(textLength);
+        if ((flags & NUM_LEFT) != 0) {
+            padding.after = surplus;
+        } else if ((flags & NUM_RIGHT) != 0) {
+            padding.before = surplus;
+        } else if ((flags & NUM_CENTER) != 0) {
+            padding.before = surplus / 2;
+            padding.after = surplus - padding.before;
+        }
+    }
+    return padding;
 }
 
 // _StringEditHanToZen in place: the narrow text at `text` becomes `wideLength` bytes there.
