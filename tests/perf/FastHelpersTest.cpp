@@ -54,8 +54,7 @@ TEST(FastHelpers, DivideByPowerOfTenMatchesDivision) {
                 if (n > top) {
                     continue;
                 }
-                ASSERT_EQ(lumo::detail::DivideByPowerOfTen(n, p), n / power)
-                    << n << " / 10^" << p;
+                ASSERT_EQ(lumo::detail::DivideByPowerOfTen(n, p), n / power) << n << " / 10^" << p;
             }
         }
     }
