@@ -45,8 +45,9 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
     long long value;
     int place;
     if (a.m_nPlace == b.m_nPlace) {
-        if (!(MagnitudeAtMost(a.m_llValue, kBelowLimit) &
-              MagnitudeAtMost(b.m_llValue, kBelowLimit))) {
+        const bool firstFits = MagnitudeAtMost(a.m_llValue, kBelowLimit);
+        const bool secondFits = MagnitudeAtMost(b.m_llValue, kBelowLimit);
+        if (!(firstFits & secondFits)) {
             return false;
         }
         value = subtract ? a.m_llValue - b.m_llValue : a.m_llValue + b.m_llValue;
@@ -61,8 +62,9 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
         if (up > 17) {
             return false;
         }
-        if (!(MagnitudeAtMost(fewer.m_llValue, kPowersOfTen[18 - up] - 1) &
-              MagnitudeAtMost(more.m_llValue, kBelowLimit))) {
+        const bool scaledFits = MagnitudeAtMost(fewer.m_llValue, kPowersOfTen[18 - up] - 1);
+        const bool keptFits = MagnitudeAtMost(more.m_llValue, kBelowLimit);
+        if (!(scaledFits & keptFits)) {
             return false;
         }
         // Below 10^(18 - up) in magnitude: the scaled value stays below 10^18, the sum below
