@@ -2,8 +2,9 @@
 // written as a block of fixed size that ends where the part ends: the fraction, the point,
 // the integer part, the marks, from right to left, each block's leading bytes overwritten by
 // the part written next. Digits come eight at a time from a few multiplications in a 64-bit
-// word and commas with groups of three from a table, so no loop runs over the digits and
-// nothing in the hot path branches on them.
+// word and commas with groups of three from a table, so no loop runs over the digits; the
+// only branches on them choose a shorter block for the short integer parts and fractions
+// that most amounts have.
 #include "format/DirectRender.h"
 
 #include <cstdint>
