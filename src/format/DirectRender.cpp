@@ -136,10 +136,12 @@ Marks MarksFor(short flags, bool negative, bool plus) {
     return result;
 }
 
-}  // namespace
-
-bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
-                  short decimalWidth, DirectText& text) {
+// The renderer for any flags (kPlain false) or for those of kPlainFlags only (kPlain true:
+// no decimal fill, plus sign, triangle, full width or alignment, so that none of their tests
+// is made and the marks are the minus sign and the yen mark alone).
+template <bool kPlain>
+bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
+                      short decimalWidth, DirectText& text) {
     // _ConvertChar: the magnitude without its fractional zeros.
     unsigned long long magnitude = Magnitude(number.m_llValue);
     long long place = number.m_nPlace;
@@ -170,7 +172,7 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     } else if (decimalWidth > 0) {
         if (fractionShown > decimalWidth) {
             fractionShown = decimalWidth;
-        } else if ((flags & NUM_DECFILL) != 0) {
+        } else if (!kPlain && (flags & NUM_DECFILL) != 0) {
             hasPoint = true;
             fractionFill = decimalWidth - fractionShown;
         }
@@ -184,22 +186,34 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     const int body = groupedLength + (hasPoint ? 1 : 0) + fractionShown + fractionFill;
 
     // _StringEditAddSign. NUM_PLUS needs a digit 1 to 9 among those shown: any digit when
-    // the fraction is shown whole; a cut fraction is left to RenderText. The marks of either
-    // sign depend on the flags alone; the sign only picks one of them, without a branch.
-    const bool plus = (flags & (NUM_ABS | NUM_PLUS)) == NUM_PLUS;
-    if (plus && fractionShown < places) {
-        return false;
+    // the fraction is shown whole; a cut fraction is left to RenderText.
+    Marks marks{{0, 0, 0, 0}, 0, false};
+    if constexpr (kPlain) {
+        // The yen mark, and the minus sign before it, chosen without a branch on the sign:
+        // for a positive value the byte lands outside the text.
+        const int yen = (flags & NUM_YEN) != 0 ? 1 : 0;
+        marks.bytes[3] = '\x5C';
+        marks.bytes[3 - yen] = number.m_llValue < 0 ? '-' : '\0';
+        marks.length = yen + (number.m_llValue < 0 ? 1 : 0);
+    } else {
+        const bool plus = (flags & (NUM_ABS | NUM_PLUS)) == NUM_PLUS;
+        if (plus && fractionShown < places) {
+            return false;
+        }
+        marks = number.m_llValue < 0 ? MarksFor(flags, true, false)
+                                     : MarksFor(flags, false, plus && magnitude != 0);
     }
-    const Marks marks = number.m_llValue < 0 ? MarksFor(flags, true, false)
-                                             : MarksFor(flags, false, plus && magnitude != 0);
     const int markLength = marks.length;
     const bool triangle = marks.triangle;
     const int narrowLength = markLength + body;
 
     // _StringEditHanToZen and _StringEditPosition, as RenderText lays them out.
-    const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
+    const bool fullWidth = !kPlain && (flags & NUM_ZENKAKU) != 0;
     const int textLength = fullWidth ? 2 * narrowLength - (triangle ? 2 : 0) : narrowLength;
-    const FieldPadding padding = PadToField(flags, fieldWidth, fullWidth, textLength);
+    FieldPadding padding{0, 0};
+    if constexpr (!kPlain) {
+        padding = PadToField(flags, fieldWidth, fullWidth, textLength);
+    }
     const int before = padding.before;
     const int after = padding.after;
 
@@ -212,7 +226,7 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
     // padding overwrites it or nothing reads it): whether there is one is as unpredictable as
     // the place count.
     char* const shownEnd = integerEnd + 1 + fractionShown;
-    if (fractionFill > 0) {
+    if (!kPlain && fractionFill > 0) {
         std::memset(shownEnd, '0', kMostFillZeros);
     }
     unsigned long long fraction = magnitude - integerPart * kPowersOfTen[places];
@@ -235,19 +249,34 @@ bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, shor
         StoreTwentyFourBefore(integerEnd, integerPart);
     }
     std::memcpy(start + markLength - 4, marks.bytes, 4);
-    if (fullWidth) {
-        WidenInPlace(start, narrowLength, textLength, triangle);
-    }
-    // Only the padding is written around the text: the bytes beyond it are never read.
-    if (before > 0) {
-        std::memset(text.bytes, ' ', kWidestField);
-    }
-    if (after > 0) {
-        std::memset(start + textLength, ' ', kWidestField);
+    if constexpr (!kPlain) {
+        if (fullWidth) {
+            WidenInPlace(start, narrowLength, textLength, triangle);
+        }
+        // Only the padding is written around the text: the bytes beyond it are never read.
+        if (before > 0) {
+            std::memset(text.bytes, ' ', kWidestField);
+        }
+        if (after > 0) {
+            std::memset(start + textLength, ' ', kWidestField);
+        }
     }
     text.begin = kWidestField - before;
     text.length = before + textLength + after;
     return true;
+}
+
+}  // namespace
+
+bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
+                  short decimalWidth, DirectText& text) {
+    // Most texts ask for commas, the yen mark and rounding at most.
+    constexpr short kNotPlain = NUM_ABS | NUM_DECFILL | NUM_LEFT | NUM_RIGHT | NUM_CENTER |
+                                NUM_PLUS | NUM_ZENKAKU | NUM_TRIANGLE;
+    if ((flags & kNotPlain) == 0) {
+        return RenderDirectWith<true>(number, flags, fieldWidth, integerWidth, decimalWidth, text);
+    }
+    return RenderDirectWith<false>(number, flags, fieldWidth, integerWidth, decimalWidth, text);
 }
 
 }  // namespace detail
