@@ -1,6 +1,7 @@
 // The rendering pipeline in one pass: the layout of the text (digits, fills, grouping, marks,
 // full-width conversion, field) is decided from lengths alone, then every byte is written
-// once, at its final place, into the string that is returned.
+// once, at its final place, into the string that is returned. GetString uses it for the
+// texts that the direct renderer (DirectRender.cpp) hands over; it takes every text.
 #include "format/OnePassRender.h"
 
 #include "core/LumoInternal.h"
