@@ -41,7 +41,7 @@ Product WideProduct(const CLumoNumber& a, const CLumoNumber& b, UInt128 product)
     constexpr unsigned long long kTenPow18 = 1000000000000000000ULL;
     const int bits = product.high != 0 ? 128 - lumo::detail::CountLeadingZeros(product.high)
                                        : 64 - lumo::detail::CountLeadingZeros(product.low);
-    const int guess = (bits * 1233) >> 12;  // 18 to 38
+    const int guess = lumo::detail::DigitsOfBitLength(bits);  // 18 to 38
     unsigned long long rest = 0;
     unsigned long long leading = 0;
     if (guess <= 37) {

@@ -8,6 +8,10 @@
 
 #include <cassert>
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
 #include "LumoNumber.h"
 #include "core/WideInt.h"
 
@@ -26,6 +30,10 @@ inline int CountLeadingZeros(unsigned long long value) {
     assert(value != 0);
 #if defined(__GNUC__) || defined(__clang__)
     return __builtin_clzll(value);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_ARM64))
+    unsigned long index = 0;
+    _BitScanReverse64(&index, value);
+    return 63 - static_cast<int>(index);
 #else
     int count = 0;
     for (unsigned long long bit = 1ULL << 63; (value & bit) == 0; bit >>= 1) {
@@ -35,24 +43,20 @@ inline int CountLeadingZeros(unsigned long long value) {
 #endif
 }
 
+// floor(bits * log10(2)) for a bit length of 1 to 128: the digit count of a value of that
+// bit length, or one less. 1233 / 4096 gives exactly that over the whole range.
+inline int DigitsOfBitLength(int bits) {
+    return (bits * 1233) >> 12;
+}
+
 // Decimal digits of a magnitude, 1 for 0 and up to 20: what _KetaCount gives for the
-// magnitude of a 64-bit value. With a bit scan it is the bit length times log10(2) (1233 /
-// 4096, exact over this range) and one comparison, without the branches of a decision tree.
+// magnitude of a 64-bit value, from the bit length and one comparison, without the branches
+// of a decision tree. magnitude | 1 makes 0 count one digit and changes nothing else: the
+// powers it is compared with are even, bar 10^0.
 inline int DigitCount(unsigned long long magnitude) {
-#if defined(__GNUC__) || defined(__clang__)
-    // magnitude | 1 makes 0 count one digit and changes nothing else: the powers it is
-    // compared with are even, bar 10^0.
     const unsigned long long odd = magnitude | 1;
-    const int bits = 64 - __builtin_clzll(odd);
-    const int guess = (bits * 1233) >> 12;
+    const int guess = DigitsOfBitLength(64 - CountLeadingZeros(odd));
     return guess + (odd >= kPowersOfTen[guess] ? 1 : 0);
-#else
-    int digits = 1;
-    while (digits < 20 && magnitude >= kPowersOfTen[digits]) {
-        ++digits;
-    }
-    return digits;
-#endif
 }
 
 // floor(n / 10^p) by one wide multiplication instead of a division, for n below 2^63 and p

@@ -60,6 +60,21 @@ TEST(FastHelpers, DivideByPowerOfTenMatchesDivision) {
     }
 }
 
+// floor(bits * log10(2)) is one less than the digit count of 2^bits (never a power of ten).
+TEST(FastHelpers, DigitsOfBitLengthIsTheFloorOfBitsTimesLogTwo) {
+    for (int bits = 1; bits <= 127; ++bits) {
+        const lumo::detail::UInt128 power{bits >= 64 ? 1ULL << (bits - 64) : 0ULL,
+                                          bits < 64 ? 1ULL << bits : 0ULL};
+        int digits = 0;
+        while (digits < 39 &&
+               lumo::detail::IsAtLeast(power, lumo::detail::kWidePowersOfTen.power[digits])) {
+            ++digits;
+        }
+        EXPECT_EQ(lumo::detail::DigitsOfBitLength(bits), digits - 1) << bits;
+    }
+    EXPECT_EQ(lumo::detail::DigitsOfBitLength(128), 38);  // 2^128 has 39 digits
+}
+
 TEST(FastHelpers, WidePowersOfTenAreExact) {
     // Each is ten times the one before, checked in 32-bit limbs.
     for (int n = 1; n <= 38; ++n) {
