@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LumoNumber.h"
+#include "text/ShiftJisBytes.h"
 
 static_assert(sizeof(LumoNumberC) == sizeof(CLumoNumber), "the C record mirrors CLumoNumber");
 static_assert(LUMO_NUM_ABS == NUM_ABS && LUMO_NUM_ZEROFILL == NUM_ZEROFILL &&
@@ -37,18 +38,14 @@ inline LumoNumberC RecordToC(const CLumoNumber& record) {
     return number;
 }
 
-// Shift_JIS lead bytes; the text of GetString has no other multibyte characters.
-inline bool IsShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // Length of the longest prefix of text of at most limit bytes that ends at a character
 // boundary, so that a cut text never ends in half a double-byte character.
 inline size_t WholeCharacterPrefix(const std::string& text, size_t limit) {
     size_t length = 0;
     while (length < text.size()) {
         size_t next =
-            length + (IsShiftJisLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1);
+            length +
+            (lumo::detail::IsShiftJisLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1);
         if (next > text.size())
             next = text.size();  // a stray lead byte at the end
         if (next > limit)

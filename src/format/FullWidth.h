@@ -43,11 +43,6 @@ inline unsigned FullWidthForm(unsigned char byte) {
     return kFullWidthForms[byte - 0x20];
 }
 
-// True for the first byte of a Shift_JIS double-byte character (0x81..0x9F, 0xE0..0xFC).
-inline bool IsShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 }  // namespace detail
 }  // namespace lumo
 

@@ -4,6 +4,7 @@
 
 #include "core/LumoInternal.h"
 #include "format/FullWidth.h"
+#include "text/ShiftJisBytes.h"
 
 void CLumoNumber::_StringEditHanToZen(std::string& text) const {
     std::string wide;

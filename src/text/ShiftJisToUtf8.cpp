@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "LumoNumberText.h"
-#include "format/FullWidth.h"
 #include "text/ShiftJisTable.h"
 
 namespace {
