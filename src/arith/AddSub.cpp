@@ -4,9 +4,9 @@
 //
 // Operands that align without a cut and stay within 10^18 in magnitude add in plain 64-bit
 // arithmetic: their sum cannot leave 64 bits. Everything else (19-digit operands, place
-// counts too far apart) takes the reference route of ReferenceAddSub.h.
+// counts too far apart) takes the wide sum of WideAddSub.h.
 #include "arith/ExactAlign.h"
-#include "arith/ReferenceAddSub.h"
+#include "arith/WideAddSub.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/RecordOf.h"
@@ -44,20 +44,20 @@ inline CLumoNumber StoreSum(const CLumoNumber& a, const CLumoNumber& b, long lon
     return lumo::detail::RecordOf(a, value, place, flag);
 }
 
-LUMONUMBER_NOINLINE CLumoNumber AddOrSubtractByReference(const CLumoNumber& a, const CLumoNumber& b,
-                                                         bool subtract) {
-    return lumo::reference::AddOrSubtract(a, b, subtract);
+LUMONUMBER_NOINLINE CLumoNumber AddOrSubtractWide(const CLumoNumber& a, const CLumoNumber& b,
+                                                  bool subtract) {
+    return lumo::detail::AddSubtractWide(a, b, subtract);
 }
 
 // Operands at different place counts (or beyond the plain range): aligned when no digit is
-// cut, else the reference. Out of line, so that the common case of equal place counts stays
+// cut, else the wide sum. Out of line, so that the common case of equal place counts stays
 // a small function.
 LUMONUMBER_NOINLINE CLumoNumber AddOrSubtractAligned(const CLumoNumber& a, const CLumoNumber& b,
                                                      bool subtract) {
     lumo::detail::AlignedPair aligned;
     const bool aligns = lumo::detail::AlignExactly(a, b, aligned);
     if (!aligns || !WithinPlainLimit(aligned.first, aligned.second)) {
-        return AddOrSubtractByReference(a, b, subtract);
+        return AddOrSubtractWide(a, b, subtract);
     }
     return StoreSum(a, b,
                     subtract ? aligned.first - aligned.second : aligned.first + aligned.second,

@@ -1,12 +1,13 @@
 // Division: the quotient truncated after its 18th significant digit, found with one wide
 // division of the dividend scaled to give exactly 18 or 19 quotient digits. The long
-// division of ReferenceDivide.h defines the results.
+// division of StepwiseDivide.h defines the results.
 //
 // The long division may stop early at an exact quotient and so hold fewer digits; the
 // record it stores is the same, since trimming and the overflow form depend only on the
 // number. That holds while no place count saturates, so place counts within 2^30 of each
-// other take this route and the others the reference one.
-#include "arith/ReferenceDivide.h"
+// other take this route and the others the long division.
+#include "arith/ArithResult.h"
+#include "arith/StepwiseDivide.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
@@ -20,7 +21,7 @@ using lumo::detail::UInt128;
 constexpr long long kPlaceReach = 1LL << 30;
 
 LUMONUMBER_NOINLINE CLumoNumber DivideFarPlaces(const CLumoNumber& a, const CLumoNumber& b) {
-    return lumo::reference::Divide(a, b);
+    return lumo::detail::DivideStepwise(a, b);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Alignment of two operands when it loses nothing: the one with fewer places scaled up and
 // still within 18 digits, the other untouched. This is what _PreCalc does in that case; the
-// cases where it would cut digits take the reference route instead.
+// cases where it would cut digits take the wide sum of WideAddSub.h instead.
 #ifndef LUMONUMBER_SRC_ARITH_EXACTALIGN_H
 #define LUMONUMBER_SRC_ARITH_EXACTALIGN_H
 

@@ -1,7 +1,7 @@
 // Multiplication: a fast path for two small operands, a 64-bit path while the product stays
 // below 10^18, and the 128-bit product for everything else, cut to its 18 leading digits with
-// one wide division. The digit-array multiplication of ReferenceMultiply.h defines the results.
-#include "arith/ReferenceMultiply.h"
+// one wide division. The tests hold it against a multiplication of digit arrays.
+#include "arith/ArithResult.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"

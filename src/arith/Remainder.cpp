@@ -3,8 +3,9 @@
 //
 // Each case needs one or two divisions: the divisor brought to the dividend's scale when that
 // fits 64 bits, the dividend brought to the divisor's scale in 128 bits, 19 places per step.
-// The stepwise remainders of ReferenceRemainder.h define the results.
-#include "arith/ReferenceRemainder.h"
+// The stepwise remainders of StepwiseRemainder.h define the results.
+#include "arith/ArithResult.h"
+#include "arith/ScaledRemainder.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"

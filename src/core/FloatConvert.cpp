@@ -4,14 +4,14 @@
 // std::to_chars writes them, then rounded half up to 15 (or 6) fraction digits. For values
 // from 10^-6 to 10^16 those digits are found exactly in integer arithmetic: the binary
 // significand times a power of ten in 128 bits, shifted and rounded. Other values, and any
-// case the integer route cannot settle, take the text route of ReferenceFloat.h, which
+// case the integer route cannot settle, take the text route of FloatViaText.h, which
 // defines the results.
 #include <cmath>
 #include <cstring>
 
+#include "core/FloatViaText.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
-#include "core/ReferenceFloat.h"
 #include "core/WideInt.h"
 
 namespace lumo {
@@ -151,7 +151,7 @@ int CountFractionDigits(double value, int fractionDigits) {
     if (magnitude >= 1e-6 && CountFractionDigitsFast(magnitude, fractionDigits, count)) {
         return count;
     }
-    return reference::CountFractionDigits(value, fractionDigits);
+    return float_text::CountFractionDigits(value, fractionDigits);
 }
 
 // The fields of a record; the constructors assign them, so that no default construction of a
@@ -167,11 +167,11 @@ Fields FieldsOf(const CLumoNumber& number) {
 }
 
 LUMONUMBER_NOINLINE Fields NotANumberFields() {
-    return FieldsOf(reference::NotANumberForm());
+    return FieldsOf(float_text::NotANumberForm());
 }
 
 LUMONUMBER_NOINLINE Fields OverflowFields(double value) {
-    return FieldsOf(reference::OverflowForm(value));
+    return FieldsOf(float_text::OverflowForm(value));
 }
 
 Fields FromDouble(double value) {
@@ -180,7 +180,7 @@ Fields FromDouble(double value) {
     }
     const int places = CountFractionDigits(value, 15);
     const double product = static_cast<double>(kPowersOfTen[places]) * value;
-    if (!reference::FitsLongLong(product)) {
+    if (!float_text::FitsLongLong(product)) {
         return OverflowFields(value);
     }
     return {static_cast<long long>(product), places, 0};
@@ -195,7 +195,7 @@ Fields FromFloat(float value) {
     const volatile float product =
         static_cast<float>(static_cast<double>(kPowersOfTen[places])) * value;
     const float stored = product;
-    if (!reference::FitsLongLong(static_cast<double>(stored))) {
+    if (!float_text::FitsLongLong(static_cast<double>(stored))) {
         return OverflowFields(static_cast<double>(value));
     }
     return {static_cast<long long>(stored), places, 0};

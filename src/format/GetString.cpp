@@ -35,7 +35,7 @@ std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerW
     // Without a rounding bit or an integer position, rounding would only drop the trailing
     // fractional zeros, which rendering drops itself.
     if ((flags & (NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR)) != 0 || integerPos > 0) {
-        lumo::detail::RoundForRendering(work, flags, decimalWidth, integerPos);
+        lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, integerPos);
     }
 
     lumo::detail::DirectText text;

@@ -2,8 +2,8 @@
 // its magnitude split at the position by one multiplication with the power's reciprocal, the
 // kept part moved one unit away from zero when the flags ask for it. That is what the
 // subtraction, addition and comparisons of the threshold texts give on such a record,
-// exactly; every other record, and integer positions above 17, take the reference route of
-// ReferenceRound.h. Inline, for Round and for GetString's rounding step.
+// exactly; every other record, and integer positions above 17, take the threshold rounding
+// of ThresholdRound.h. Inline, for Round and for GetString's rounding step.
 #ifndef LUMONUMBER_SRC_ROUND_PLAINROUND_H
 #define LUMONUMBER_SRC_ROUND_PLAINROUND_H
 
@@ -14,7 +14,7 @@
 namespace lumo {
 namespace detail {
 
-// The reference route: ReferenceRound.h's RoundAtPosition, out of line.
+// The threshold rounding of ThresholdRound.h, out of line (Round.cpp).
 void RoundByTexts(CLumoNumber& number, short flags, int decimalPosition, int integerPosition);
 
 inline constexpr unsigned long long kPlainRoundBound = 999999999999999999ULL;
@@ -97,9 +97,10 @@ inline void RoundPlainAtInteger(CLumoNumber& number, short flags, int position) 
     number.m_nOverflow = flag;
 }
 
-// The rounding of RoundAtPosition without its final trimming of trailing fractional zeros,
-// which is left to the caller; false, with the whole work done (trimming included), for a
-// record that takes the reference route.
+// What _RoundCalc does to the record (decimalPosition < 0 and integerPosition <= 0 mean
+// none), without its final trimming of trailing fractional zeros, which is left to the caller
+// (the renderers drop them themselves, with the same result); false, with the whole work done
+// (trimming included), for a record that takes the threshold rounding.
 inline bool RoundLeavingZeros(CLumoNumber& number, short flags, int decimalPosition,
                               int integerPosition) {
     if (!IsPlainRecord(number) || integerPosition > 17) {
@@ -112,14 +113,6 @@ inline bool RoundLeavingZeros(CLumoNumber& number, short flags, int decimalPosit
         RoundPlainAtDecimal(number, flags, decimalPosition);
     }
     return true;
-}
-
-// What _RoundCalc does to the record (decimalPosition < 0 and integerPosition <= 0 mean
-// none), except that trailing fractional zeros may be left in place: the renderers drop them
-// themselves, with the same result.
-inline void RoundForRendering(CLumoNumber& number, short flags, int decimalPosition,
-                              int integerPosition) {
-    RoundLeavingZeros(number, flags, decimalPosition, integerPosition);
 }
 
 }  // namespace detail

@@ -1,15 +1,17 @@
 // Rounding and truncation at a digit position.
 //
 // Plain records round inline (PlainRound.h); the rest through the threshold texts of
-// ReferenceRound.h.
+// ThresholdRound.h. _RoundDecimalCalc, _RoundIntegerCalc and _Floor are exported steps that
+// Round does not call: each runs one threshold step on its own, as callers of the class may
+// link them.
 #include "core/FastTrim.h"
 #include "core/PowersOfTen.h"
 #include "round/PlainRound.h"
-#include "round/ReferenceRound.h"
+#include "round/ThresholdRound.h"
 
 void lumo::detail::RoundByTexts(CLumoNumber& number, short flags, int decimalPosition,
                                 int integerPosition) {
-    lumo::reference::RoundAtPosition(number, flags, decimalPosition, integerPosition);
+    lumo::detail::thresholds::RoundAtPosition(number, flags, decimalPosition, integerPosition);
 }
 
 namespace {
@@ -37,13 +39,13 @@ void CLumoNumber::_RoundCalc(short flags, short, short, short decimalPos, short 
 }
 
 void CLumoNumber::_RoundDecimalCalc(short flags, short decimalPos) {
-    lumo::reference::RoundAtDecimal(*this, flags, decimalPos);
+    lumo::detail::thresholds::RoundAtDecimal(*this, flags, decimalPos);
 }
 
 void CLumoNumber::_RoundIntegerCalc(short flags, short integerPos) {
-    lumo::reference::RoundAtInteger(*this, flags, integerPos);
+    lumo::detail::thresholds::RoundAtInteger(*this, flags, integerPos);
 }
 
 void CLumoNumber::_Floor(short decimalPos) {
-    lumo::reference::FloorAtDecimal(*this, decimalPos);
+    lumo::detail::thresholds::FloorAtDecimal(*this, decimalPos);
 }

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "arith/ArithTestSupport.h"
-#include "arith/DigitArrayMultiply.h"
+#include "reference/DigitArrayMultiply.h"
 
 namespace arith_test {
 namespace {

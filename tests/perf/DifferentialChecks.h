@@ -12,14 +12,10 @@
 #include <string>
 
 #include "LumoNumber.h"
-#include "arith/ReferenceAddSub.h"
-#include "arith/ReferenceDivide.h"
-#include "arith/ReferenceMultiply.h"
-#include "arith/ReferenceRemainder.h"
-#include "core/ReferenceFloat.h"
 #include "perf/RecordSource.h"
-#include "perf/ReferenceGetString.h"
-#include "round/ReferenceRound.h"
+#include "reference/Oracles.h"
+#include "reference/ReferenceGetString.h"
+#include "reference/ReferenceMultiply.h"
 
 namespace perf_test {
 

@@ -4,8 +4,8 @@
 //
 // A digit array holds one decimal digit per cell, cell 0 the most significant. An operand
 // of k digits sits in cells 1..k (units digit in cell k) with cell 0 left at 0.
-#ifndef LUMONUMBER_SRC_ARITH_DIGITARRAYMULTIPLY_H
-#define LUMONUMBER_SRC_ARITH_DIGITARRAYMULTIPLY_H
+#ifndef LUMONUMBER_TESTS_REFERENCE_DIGITARRAYMULTIPLY_H
+#define LUMONUMBER_TESTS_REFERENCE_DIGITARRAYMULTIPLY_H
 
 #include <array>
 #include <cassert>
@@ -89,4 +89,4 @@ inline unsigned long long ReadLeadingDigitCells(const DigitCells& cells) {
 }  // namespace detail
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_ARITH_DIGITARRAYMULTIPLY_H
+#endif  // LUMONUMBER_TESTS_REFERENCE_DIGITARRAYMULTIPLY_H

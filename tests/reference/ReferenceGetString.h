@@ -1,14 +1,14 @@
 // GetString as first written: rounding through the threshold texts, then each editing step
 // on a std::string in turn. GetString renders in one pass instead; this is what it is held
 // against.
-#ifndef LUMONUMBER_TESTS_PERF_REFERENCEGETSTRING_H
-#define LUMONUMBER_TESTS_PERF_REFERENCEGETSTRING_H
+#ifndef LUMONUMBER_TESTS_REFERENCE_REFERENCEGETSTRING_H
+#define LUMONUMBER_TESTS_REFERENCE_REFERENCEGETSTRING_H
 
 #include <climits>
 #include <string>
 
 #include "LumoNumber.h"
-#include "round/ReferenceRound.h"
+#include "reference/Oracles.h"
 
 struct LumoNumberTestAccess {
     static std::string ReferenceGetString(const CLumoNumber& number, short flags, short fieldWidth,
@@ -48,4 +48,4 @@ struct LumoNumberTestAccess {
     }
 };
 
-#endif  // LUMONUMBER_TESTS_PERF_REFERENCEGETSTRING_H
+#endif  // LUMONUMBER_TESTS_REFERENCE_REFERENCEGETSTRING_H

@@ -1,21 +1,26 @@
-// Rounding and truncation at a digit position as first written: the unit and half-unit of
-// the position written as decimal text and read back by the text constructor, then combined
-// by remainder, subtraction, addition and comparison (here their reference forms).
-// Positions whose texts do not fit are computed on the digits, with the same results.
+// Rounding and truncation at a digit position through threshold texts: the unit and half-unit
+// of the position written as decimal text and read back by the text constructor, then
+// combined by remainder (StepwiseRemainder.h), subtraction, addition and comparison (the wide
+// sum of WideAddSub.h, which every sum and difference agrees with). Positions whose texts do
+// not fit are computed on the digits, with the same results.
 //
-// Its results define Round and _RoundCalc, which compute the common cases in integer
-// arithmetic instead; the differential tests hold the two against each other. Header-inline,
-// so that tests reach it in the shared build.
-#ifndef LUMONUMBER_SRC_ROUND_REFERENCEROUND_H
-#define LUMONUMBER_SRC_ROUND_REFERENCEROUND_H
+// It defines Round and _RoundCalc, which compute records of up to 18 digits in integer
+// arithmetic (PlainRound.h) and take this route for every other record and position; the
+// differential tests hold the two against each other. Header-inline, so that tests reach it
+// in the shared build.
+#ifndef LUMONUMBER_SRC_ROUND_THRESHOLDROUND_H
+#define LUMONUMBER_SRC_ROUND_THRESHOLDROUND_H
 
 #include "LumoBase.h"
-#include "arith/ReferenceAddSub.h"
-#include "arith/ReferenceRemainder.h"
+#include "arith/StepwiseRemainder.h"
+#include "arith/WideAddSub.h"
 #include "core/LumoInternal.h"
+#include "core/PowersOfTen.h"
+#include "core/RecordOf.h"
 
 namespace lumo {
-namespace reference {
+namespace detail {
+namespace thresholds {
 
 using detail::AddPlace;
 using detail::Magnitude;
@@ -109,23 +114,6 @@ inline RoundThresholds ThresholdsFromTexts(RoundPositionKind kind, int position,
 
 constexpr int kLeadingDigits = 18;
 
-inline CLumoNumber MakeRecord(long long value, int place, int flag) {
-    CLumoNumber record;
-    record.m_llValue = value;
-    record.m_nPlace = place;
-    record.m_nOverflow = flag;
-    return record;
-}
-
-inline int DigitCount(unsigned long long magnitude) {
-    int digits = 1;
-    while (magnitude >= 10) {
-        magnitude /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
 // number = +-magnitude * 10^exponent, whose integer part has more than 18 digits: its 18
 // leading digits (truncated) at the matching negative place count, flagged.
 inline void SetOverflowForm(CLumoNumber& number, bool negative, unsigned long long magnitude,
@@ -178,7 +166,7 @@ inline CLumoNumber DecimalRemainderBeyondTexts(const CLumoNumber& number, int po
     } else if (below > 0) {
         value = number.m_llValue % LumoBpPow10(static_cast<int>(below));
     }
-    return MakeRecord(value, number.m_nPlace, number.m_nOverflow);
+    return RecordOf(number, value, number.m_nPlace, number.m_nOverflow);
 }
 
 // _RoundDecimalCalc's steps at a decimal position beyond the texts, computed on the digits.
@@ -231,7 +219,8 @@ constexpr short kRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF;
 // The half carries the sign of the value, so for a negative value "at least half a unit in
 // magnitude" reads remainder <= half. An exact half moves away from zero.
 inline bool ReachesHalf(const CLumoNumber& remainder, const CLumoNumber& half, bool negative) {
-    return negative ? LessEqual(remainder, half) != 0 : GreaterEqual(remainder, half) != 0;
+    return negative ? AddSubtractWide(half, remainder, true).m_llValue >= 0
+                    : AddSubtractWide(remainder, half, true).m_llValue >= 0;
 }
 
 // Moves the value one unit away from zero when the flags ask for it; the remainder is known
@@ -242,7 +231,7 @@ inline void MoveAwayFromZero(CLumoNumber& number, short flags, const RoundThresh
         (flags & NUM_ROUNDUP) != 0 ||
         ((flags & NUM_ROUNDHALF) != 0 && ReachesHalf(remainder, thresholds.half, negative));
     if (moves) {
-        number = negative ? Subtract(number, thresholds.unit) : Add(number, thresholds.unit);
+        number = AddSubtractWide(number, thresholds.unit, negative);
     }
 }
 
@@ -255,10 +244,10 @@ inline void FloorAtDecimal(CLumoNumber& number, int position) {
     // Only the unit is needed here, and its text does not depend on the sign.
     const CLumoNumber remainder =
         FitsThresholdTexts(RoundPositionKind::kDecimal, position, false)
-            ? Remainder(number, UnitFromText(RoundPositionKind::kDecimal, position))
+            ? RemainderStepwise(number, UnitFromText(RoundPositionKind::kDecimal, position))
             : DecimalRemainderBeyondTexts(number, position);
     // Runs for a zero remainder too: the subtraction normalizes the value and sets its flag.
-    number = Subtract(number, remainder);
+    number = AddSubtractWide(number, remainder, true);
 }
 
 inline void RoundAtDecimal(CLumoNumber& number, short flags, int position) {
@@ -272,7 +261,7 @@ inline void RoundAtDecimal(CLumoNumber& number, short flags, int position) {
     }
     const RoundThresholds thresholds =
         ThresholdsFromTexts(RoundPositionKind::kDecimal, position, negative);
-    const CLumoNumber remainder = Remainder(number, thresholds.unit);
+    const CLumoNumber remainder = RemainderStepwise(number, thresholds.unit);
     // The remainder's own value decides: compared with a zero record, a remainder 18 or more
     // places below the units would count as zero and the value would not move.
     if (remainder.m_llValue == 0) {
@@ -293,9 +282,9 @@ inline void RoundAtInteger(CLumoNumber& number, short flags, int position) {
     }
     const RoundThresholds thresholds =
         ThresholdsFromTexts(RoundPositionKind::kInteger, position, negative);
-    const CLumoNumber remainder = Remainder(number, thresholds.unit);
+    const CLumoNumber remainder = RemainderStepwise(number, thresholds.unit);
     // An integer position truncates whatever the flags.
-    number = Subtract(number, remainder);
+    number = AddSubtractWide(number, remainder, true);
     if (remainder.m_llValue == 0) {
         return;
     }
@@ -320,7 +309,8 @@ inline void RoundAtPosition(CLumoNumber& number, short flags, int decimalPositio
     TrimTrailingZeros(number);
 }
 
-}  // namespace reference
+}  // namespace thresholds
+}  // namespace detail
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_ROUND_REFERENCEROUND_H
+#endif  // LUMONUMBER_SRC_ROUND_THRESHOLDROUND_H

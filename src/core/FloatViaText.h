@@ -1,4 +1,4 @@
-// Construction from float and double as first written.
+// Construction from float and double through decimal text.
 //
 // The place count comes from the decimal text that the original runtime wrote for the value:
 // first rounded to 17 significant digits, then to a fixed number of fraction digits (15 for
@@ -7,11 +7,12 @@
 // std::to_chars gives. The unscaled value is then 10^places * value in the argument's own
 // precision, truncated toward zero.
 //
-// Its results define the floating-point constructors, which find the 17 digits in integer
-// arithmetic where they can; the differential tests hold the two against each other.
+// It defines the floating-point constructors: FloatConvert.cpp finds the 17 digits in integer
+// arithmetic where it can and takes the text route here for the rest, and for the overflow
+// and not-a-number forms; the differential tests hold the two against each other.
 // Header-inline, so that tests reach it in the shared build.
-#ifndef LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H
-#define LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H
+#ifndef LUMONUMBER_SRC_CORE_FLOATVIATEXT_H
+#define LUMONUMBER_SRC_CORE_FLOATVIATEXT_H
 
 #include <charconv>
 #include <cmath>
@@ -21,7 +22,8 @@
 #include "core/LumoInternal.h"
 
 namespace lumo {
-namespace reference {
+namespace detail {
+namespace float_text {
 
 using detail::AddPlace;
 
@@ -101,40 +103,8 @@ inline bool FitsLongLong(double product) {
     return product >= -9223372036854775808.0 && product < 9223372036854775808.0;
 }
 
-inline CLumoNumber FromDouble(double value) {
-    if (!std::isfinite(value)) {
-        return NotANumberForm();
-    }
-    const int places = CountFractionDigits(value, 15);
-    const double product = static_cast<double>(LumoBpPow10(places)) * value;
-    if (!FitsLongLong(product)) {
-        return OverflowForm(value);
-    }
-    CLumoNumber number;
-    number.m_llValue = static_cast<long long>(product);
-    number.m_nPlace = places;
-    return number;
-}
-
-inline CLumoNumber FromFloat(float value) {
-    if (!std::isfinite(value)) {
-        return NotANumberForm();
-    }
-    const int places = CountFractionDigits(static_cast<double>(value), 6);
-    // Stored through a volatile so that no excess precision survives into the truncation.
-    const volatile float product =
-        static_cast<float>(static_cast<double>(LumoBpPow10(places))) * value;
-    const float stored = product;
-    if (!FitsLongLong(static_cast<double>(stored))) {
-        return OverflowForm(static_cast<double>(value));
-    }
-    CLumoNumber number;
-    number.m_llValue = static_cast<long long>(stored);
-    number.m_nPlace = places;
-    return number;
-}
-
-}  // namespace reference
+}  // namespace float_text
+}  // namespace detail
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_CORE_REFERENCEFLOAT_H
+#endif  // LUMONUMBER_SRC_CORE_FLOATVIATEXT_H

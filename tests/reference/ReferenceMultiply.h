@@ -3,11 +3,11 @@
 // results define operator*, which computes the wide products in 128 bits instead; the
 // differential tests hold the two against each other. Header-inline, so that tests reach it
 // in the shared build.
-#ifndef LUMONUMBER_SRC_ARITH_REFERENCEMULTIPLY_H
-#define LUMONUMBER_SRC_ARITH_REFERENCEMULTIPLY_H
+#ifndef LUMONUMBER_TESTS_REFERENCE_REFERENCEMULTIPLY_H
+#define LUMONUMBER_TESTS_REFERENCE_REFERENCEMULTIPLY_H
 
 #include "arith/ArithResult.h"
-#include "arith/DigitArrayMultiply.h"
+#include "reference/DigitArrayMultiply.h"
 
 namespace lumo {
 namespace reference {
@@ -74,4 +74,4 @@ inline CLumoNumber Multiply(const CLumoNumber& a, const CLumoNumber& b) {
 }  // namespace reference
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_ARITH_REFERENCEMULTIPLY_H
+#endif  // LUMONUMBER_TESTS_REFERENCE_REFERENCEMULTIPLY_H

@@ -1,16 +1,17 @@
-// Division as first written: long division of the unscaled values, one quotient digit per
-// step, 18 significant digits, truncated. Its results define operator/, which finds the same
-// digits with one wide division; the differential tests hold the two against each other.
-// Header-inline, so that tests reach it in the shared build.
-#ifndef LUMONUMBER_SRC_ARITH_REFERENCEDIVIDE_H
-#define LUMONUMBER_SRC_ARITH_REFERENCEDIVIDE_H
+// Long division of the unscaled values, one quotient digit per step, 18 significant digits,
+// truncated. It defines the quotients: operator/ finds the same digits with one wide division
+// and takes this route for place counts so far apart that its own would saturate; the
+// differential tests hold the two against each other. Header-inline, so that tests reach it
+// in the shared build.
+#ifndef LUMONUMBER_SRC_ARITH_STEPWISEDIVIDE_H
+#define LUMONUMBER_SRC_ARITH_STEPWISEDIVIDE_H
 
 #include "LumoBase.h"
 #include "arith/ArithResult.h"
 #include "arith/LongDivision.h"
 
 namespace lumo {
-namespace reference {
+namespace detail {
 
 inline bool IsShortDivisionOperand(long long value) {
     return value > -100000000LL && value < 100000000LL;
@@ -21,13 +22,13 @@ inline bool IsShortDivisionOperand(long long value) {
 inline void StoreQuotient(long long value, long long place, CLumoNumber& result) {
     if (place >= 0) {
         result.m_llValue = value;
-        result.m_nPlace = detail::ClampPlace(place);
-        detail::TrimResult(result);
+        result.m_nPlace = ClampPlace(place);
+        TrimResult(result);
     } else if (_KetaCount(value) - place > 18) {
         // The integer part needs more than 18 digits.
         result.m_llValue = value;
-        result.m_nPlace = detail::ClampPlace(place);
-        detail::SetOverflowExact(result);
+        result.m_nPlace = ClampPlace(place);
+        SetOverflowExact(result);
     } else {
         // The last digit lies above the units: at most 17 places, and it fits 18 digits.
         result.m_llValue = value * LumoBpPow10(static_cast<int>(-place));
@@ -35,27 +36,27 @@ inline void StoreQuotient(long long value, long long place, CLumoNumber& result)
     }
 }
 
-inline CLumoNumber Divide(const CLumoNumber& a, const CLumoNumber& b) {
+inline CLumoNumber DivideStepwise(const CLumoNumber& a, const CLumoNumber& b) {
     CLumoNumber result;
-    detail::CarryOperandFlags(result, a, b);
+    CarryOperandFlags(result, a, b);
     // Division by zero gives the zero record with no flag of its own; a zero dividend gives
     // 0 at place 0 whatever the place counts.
     if (b.m_llValue == 0 || a.m_llValue == 0) {
         return result;
     }
-    const detail::LongQuotient quotient =
+    const LongQuotient quotient =
         IsShortDivisionOperand(a.m_llValue) && IsShortDivisionOperand(b.m_llValue)
-            ? detail::LongDivide32(static_cast<unsigned>(detail::Magnitude(a.m_llValue)),
-                                   static_cast<unsigned>(detail::Magnitude(b.m_llValue)))
-            : detail::LongDivide64(detail::Magnitude(a.m_llValue), detail::Magnitude(b.m_llValue));
+            ? LongDivide32(static_cast<unsigned>(Magnitude(a.m_llValue)),
+                           static_cast<unsigned>(Magnitude(b.m_llValue)))
+            : LongDivide64(Magnitude(a.m_llValue), Magnitude(b.m_llValue));
     const bool negative = (a.m_llValue < 0) != (b.m_llValue < 0);
-    const long long value = detail::WithSign(negative, quotient.digits);
+    const long long value = WithSign(negative, quotient.digits);
     StoreQuotient(value, static_cast<long long>(a.m_nPlace) - b.m_nPlace + quotient.fractionDigits,
                   result);
     return result;
 }
 
-}  // namespace reference
+}  // namespace detail
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_ARITH_REFERENCEDIVIDE_H
+#endif  // LUMONUMBER_SRC_ARITH_STEPWISEDIVIDE_H
