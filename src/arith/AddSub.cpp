@@ -14,7 +14,7 @@
 namespace {
 
 constexpr unsigned long long kPlainLimit = 1000000000000000000ULL;  // 10^18
-constexpr unsigned long long kOverflowBound = 999999999999999999ULL;
+using lumo::detail::kOverflowBound;
 
 // A sum of 10^18 - 1 or more in magnitude, normalized; taken by value, so that the fast path
 // keeps its record in registers.

@@ -7,6 +7,11 @@
 namespace lumo {
 namespace detail {
 
+// 10^18 - 1: a magnitude of this or more is an overflow value (the bound itself counts).
+inline constexpr unsigned long long kOverflowBound = 999999999999999999ULL;
+// Rendering fields this wide (in bytes) or wider leave the text as it is.
+inline constexpr int kWidestField = 64;
+
 // The magnitude of value as unsigned, defined for the most negative value too.
 inline unsigned long long Magnitude(long long value) {
     return value < 0 ? 0ULL - static_cast<unsigned long long>(value)

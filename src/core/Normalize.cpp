@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr long long kOverflowBound = 999999999999999999LL;  // 10^18 - 1, itself an overflow
+constexpr long long kOverflowBound = static_cast<long long>(lumo::detail::kOverflowBound);
 
 }  // namespace
 

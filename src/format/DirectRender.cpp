@@ -103,39 +103,6 @@ void StoreGroupedBefore(char* end, unsigned long long value) {
     std::memcpy(end - 28, kGroups.text[high / kTenPow9], 4);
 }
 
-// The marks in front of the digits for one sign: '-' or the triangle, or '+' when asked
-// and allowed, then the yen mark; right-aligned in `bytes`.
-struct Marks {
-    char bytes[4];
-    int length;
-    bool triangle;
-};
-
-Marks MarksFor(short flags, bool negative, bool plus) {
-    // Built from the right, the yen mark first, so that no loop moves the bytes into place.
-    Marks result{{0, 0, 0, 0}, 0, false};
-    if ((flags & NUM_YEN) != 0) {
-        result.bytes[3] = '\x5C';
-        result.length = 1;
-    }
-    char* const end = result.bytes + 4 - result.length;
-    if ((flags & NUM_ABS) == 0) {
-        if (negative && (flags & NUM_TRIANGLE) != 0) {
-            end[-2] = '\x81';
-            end[-1] = '\xA2';
-            result.length += 2;
-            result.triangle = true;
-        } else if (negative) {
-            end[-1] = '-';
-            result.length += 1;
-        } else if (plus) {
-            end[-1] = '+';
-            result.length += 1;
-        }
-    }
-    return result;
-}
-
 // The renderer for any flags (kPlain false) or for those of kPlainFlags only (kPlain true:
 // no decimal fill, plus sign, triangle, full width or alignment, so that none of their tests
 // is made and the marks are the minus sign and the yen mark alone).
@@ -163,23 +130,13 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
                               ((flags & NUM_ZEROFILL) != 0 && integerWidth > integerLength))) {
         return false;
     }
-    bool hasPoint = places > 0;
-    int fractionShown = places;
-    int fractionFill = 0;
-    if (decimalWidth == 0) {
-        hasPoint = false;
-        fractionShown = 0;
-    } else if (decimalWidth > 0) {
-        if (fractionShown > decimalWidth) {
-            fractionShown = decimalWidth;
-        } else if (!kPlain && (flags & NUM_DECFILL) != 0) {
-            hasPoint = true;
-            fractionFill = decimalWidth - fractionShown;
-        }
-    }
-    if (fractionFill > kMostFillZeros) {
+    const FractionShown fraction = ShowFraction(flags, decimalWidth, places > 0, places);
+    if (fraction.fill > kMostFillZeros) {
         return false;
     }
+    const bool hasPoint = fraction.hasPoint;
+    const int fractionShown = static_cast<int>(fraction.shown);
+    const int fractionFill = static_cast<int>(fraction.fill);
     const bool group = (flags & NUM_COMMA) != 0;
     const int commas = group && integerLength > 3 ? (integerLength - 1) / 3 : 0;
     const int groupedLength = integerLength + commas;
@@ -189,8 +146,9 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
     // the fraction is shown whole; a cut fraction is left to RenderText.
     Marks marks{{0, 0, 0, 0}, 0, false};
     if constexpr (kPlain) {
-        // The yen mark, and the minus sign before it, chosen without a branch on the sign:
-        // for a positive value the byte lands outside the text.
+        // MarksFor for the plain flags, which leave only the minus sign and the yen mark:
+        // chosen without a branch on the sign, the minus byte of a positive value landing
+        // outside the text.
         const int yen = (flags & NUM_YEN) != 0 ? 1 : 0;
         marks.bytes[3] = '\x5C';
         marks.bytes[3 - yen] = number.m_llValue < 0 ? '-' : '\0';
@@ -229,16 +187,16 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
     if (!kPlain && fractionFill > 0) {
         std::memset(shownEnd, '0', kMostFillZeros);
     }
-    unsigned long long fraction = magnitude - integerPart * kPowersOfTen[places];
+    unsigned long long fractionDigits = magnitude - integerPart * kPowersOfTen[places];
     if (fractionShown < places) {
-        fraction = DivideByPowerOfTen(fraction, places - fractionShown);
+        fractionDigits = DivideByPowerOfTen(fractionDigits, places - fractionShown);
     }
     if (fractionShown <= 4) {
-        StoreFourBefore(shownEnd, static_cast<std::uint32_t>(fraction));
+        StoreFourBefore(shownEnd, static_cast<std::uint32_t>(fractionDigits));
     } else if (fractionShown <= 8) {
-        StoreEightBefore(shownEnd, static_cast<std::uint32_t>(fraction));
+        StoreEightBefore(shownEnd, static_cast<std::uint32_t>(fractionDigits));
     } else {
-        StoreTwentyFourBefore(shownEnd, fraction);
+        StoreTwentyFourBefore(shownEnd, fractionDigits);
     }
     *integerEnd = '.';
     if (group) {

@@ -134,19 +134,11 @@ std::string RenderText(const CLumoNumber& number, short flags, short fieldWidth,
     // _StringEditSupplement: what is kept of each part and what is filled.
     long long integerSkip = 0;
     long long integerFill = 0;
-    long long fractionShown = layout.hasPoint ? layout.fractionLength() : 0;
-    long long fractionFill = 0;
-    if (decimalWidth == 0) {
-        layout.hasPoint = false;
-        fractionShown = 0;
-    } else if (decimalWidth > 0) {
-        if (fractionShown > decimalWidth) {
-            fractionShown = decimalWidth;
-        } else if ((flags & NUM_DECFILL) != 0) {
-            layout.hasPoint = true;
-            fractionFill = decimalWidth - fractionShown;
-        }
-    }
+    const FractionShown fraction =
+        ShowFraction(flags, decimalWidth, layout.hasPoint, layout.fractionLength());
+    layout.hasPoint = fraction.hasPoint;
+    const long long fractionShown = fraction.shown;
+    const long long fractionFill = fraction.fill;
     if (integerWidth >= 0) {
         if (layout.integerLength() > integerWidth) {
             integerSkip = layout.integerLength() - integerWidth;
@@ -165,24 +157,11 @@ std::string RenderText(const CLumoNumber& number, short flags, short fieldWidth,
     // _StringEditAddSign: NUM_ABS shows no mark (and drops the '-' of -2^63). NUM_PLUS needs
     // a digit 1 to 9 among those shown.
     const bool negative = number.m_llValue < 0;
-    char marks[3];
-    int markLength = 0;
-    bool triangle = false;
-    if ((flags & NUM_ABS) == 0) {
-        if (negative && (flags & NUM_TRIANGLE) != 0) {
-            marks[markLength++] = '\x81';
-            marks[markLength++] = '\xA2';
-            triangle = true;
-        } else if (negative) {
-            marks[markLength++] = '-';
-        } else if ((flags & NUM_PLUS) != 0 &&
-                   ShowsNonZeroDigit(layout, integerSkip, fractionShown)) {
-            marks[markLength++] = '+';
-        }
-    }
-    if ((flags & NUM_YEN) != 0) {
-        marks[markLength++] = '\x5C';
-    }
+    const bool plus = !negative && (flags & (NUM_ABS | NUM_PLUS)) == NUM_PLUS &&
+                      ShowsNonZeroDigit(layout, integerSkip, fractionShown);
+    const Marks marks = MarksFor(flags, negative, plus);
+    const int markLength = marks.length;
+    const bool triangle = marks.triangle;
     const long long narrowLength = markLength + body;
 
     // _StringEditHanToZen doubles every byte but the triangle's two; _StringEditPosition
@@ -203,8 +182,8 @@ std::string RenderText(const CLumoNumber& number, short flags, short fieldWidth,
         *--p = '.';
     }
     p = WriteIntegerBackward(p, layout, integerSkip, integerFill, group);
-    for (int i = markLength; i > 0; --i) {
-        *--p = marks[i - 1];
+    for (int i = 0; i < markLength; ++i) {
+        *--p = marks.bytes[3 - i];
     }
     if (fullWidth) {
         WidenInPlace(start, narrowLength, textLength, triangle);

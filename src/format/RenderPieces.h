@@ -1,18 +1,19 @@
-// Pieces that both renderers share: the digit-pair table, the dropping of fractional zeros
-// and the in-place full-width conversion.
+// The rules that both live renderers (DirectRender.cpp, OnePassRender.cpp) follow, written
+// once: the dropping of fractional zeros, the decimal width and fill, the sign and yen marks,
+// the field padding and its limit, the in-place full-width conversion; and the digit-pair
+// table. The exported editing steps (StringEdit*.cpp) define the same rules step by step.
 #ifndef LUMONUMBER_SRC_FORMAT_RENDERPIECES_H
 #define LUMONUMBER_SRC_FORMAT_RENDERPIECES_H
 
 #include <cassert>
 
 #include "LumoNumber.h"
+#include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "format/FullWidth.h"
 
 namespace lumo {
 namespace detail {
-
-inline constexpr int kWidestField = 64;  // fields this wide or wider leave the text as it is
 
 // Two digits per table entry: integer division is slow, so halve the number of them.
 inline constexpr char kDigitPairs[] =
@@ -38,6 +39,66 @@ inline void DropFractionalZeros(unsigned long long& magnitude, long long& place)
         }
     }
     place -= removed;
+}
+
+// _StringEditSupplement's decimal width on a fraction of `fractionLength` digits (none
+// without a point): 0 drops the point and the fraction, a width below the fraction cuts it,
+// and NUM_DECFILL fills a shorter one with zeros, adding a point where there is none.
+struct FractionShown {
+    bool hasPoint;
+    long long shown;  // fraction digits kept
+    long long fill;   // zeros after them
+};
+
+inline FractionShown ShowFraction(short flags, short decimalWidth, bool hasPoint,
+                                  long long fractionLength) {
+    FractionShown fraction{hasPoint, hasPoint ? fractionLength : 0, 0};
+    if (decimalWidth == 0) {
+        fraction.hasPoint = false;
+        fraction.shown = 0;
+    } else if (decimalWidth > 0) {
+        if (fraction.shown > decimalWidth) {
+            fraction.shown = decimalWidth;
+        } else if ((flags & NUM_DECFILL) != 0) {
+            fraction.hasPoint = true;
+            fraction.fill = decimalWidth - fraction.shown;
+        }
+    }
+    return fraction;
+}
+
+// _StringEditAddSign's marks in front of the digits for one sign: none with NUM_ABS, else
+// the triangle (NUM_TRIANGLE) or '-' for a negative value, '+' when `plus` (NUM_PLUS with a
+// digit 1 to 9 shown); then the yen mark (NUM_YEN). Right-aligned in `bytes`.
+struct Marks {
+    char bytes[4];
+    int length;
+    bool triangle;
+};
+
+inline Marks MarksFor(short flags, bool negative, bool plus) {
+    // Built from the right, the yen mark first, so that no loop moves the bytes into place.
+    Marks result{{0, 0, 0, 0}, 0, false};
+    if ((flags & NUM_YEN) != 0) {
+        result.bytes[3] = '\x5C';
+        result.length = 1;
+    }
+    char* const end = result.bytes + 4 - result.length;
+    if ((flags & NUM_ABS) == 0) {
+        if (negative && (flags & NUM_TRIANGLE) != 0) {
+            end[-2] = '\x81';
+            end[-1] = '\xA2';
+            result.length += 2;
+            result.triangle = true;
+        } else if (negative) {
+            end[-1] = '-';
+            result.length += 1;
+        } else if (plus) {
+            end[-1] = '+';
+            result.length += 1;
+        }
+    }
+    return result;
 }
 
 // _StringEditPosition's spaces before and after a text of textLength bytes: a field below 64

@@ -4,16 +4,9 @@
 
 #include "core/LumoInternal.h"
 
-namespace {
-
-// Fields this wide or wider leave the text as it is.
-constexpr int kWidestField = 64;
-
-}  // namespace
-
 void CLumoNumber::_StringEditPosition(short flags, short fieldWidth, std::string& text) const {
     const int width = (flags & NUM_ZENKAKU) != 0 ? 2 * fieldWidth : fieldWidth;
-    if (width < 0 || width >= kWidestField) {
+    if (width < 0 || width >= lumo::detail::kWidestField) {
         return;
     }
     const std::size_t field = static_cast<std::size_t>(width);

@@ -17,11 +17,10 @@ namespace detail {
 // The threshold rounding of ThresholdRound.h, out of line (Round.cpp).
 void RoundByTexts(CLumoNumber& number, short flags, int decimalPosition, int integerPosition);
 
-inline constexpr unsigned long long kPlainRoundBound = 999999999999999999ULL;
 inline constexpr short kPlainRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF;
 
 inline bool IsPlainRecord(const CLumoNumber& number) {
-    return Magnitude(number.m_llValue) < kPlainRoundBound && number.m_nPlace >= 0 &&
+    return Magnitude(number.m_llValue) < kOverflowBound && number.m_nPlace >= 0 &&
            number.m_nPlace <= 17 && (number.m_nOverflow == 0 || number.m_nOverflow == 1);
 }
 
@@ -87,7 +86,7 @@ inline void RoundPlainAtInteger(CLumoNumber& number, short flags, int position) 
     long long value = WithSignOf(number.m_llValue, (kept + moves) * kPowersOfTen[position]);
     int place = 0;
     int flag = number.m_nOverflow;
-    if (Magnitude(value) >= kPlainRoundBound) {
+    if (Magnitude(value) >= kOverflowBound) {
         int corrected = 0;
         _ValueCorrect(value, place, corrected);
         flag |= corrected;
