@@ -6,14 +6,6 @@
 
 #include "LumoNumber.h"
 #include "common/RecordTestSupport.h"
-
-struct LumoNumberTestAccess {
-    static void ZeroClear(CLumoNumber& n) { n._ZeroClear(); }
-    static int Sign(const CLumoNumber& n) { return n._sign(); }
-    static int ChangeValue(const CLumoNumber& n, const char* text, int* out) {
-        return n._ChangeValue(text, out);
-    }
-    static void ConvertDecimal(CLumoNumber& n, const char* text) { n._ConvertDecimal(text); }
-};
+#include "support/TestAccess.h"
 
 #endif  // LUMONUMBER_TESTS_CORE_CORETESTSUPPORT_H

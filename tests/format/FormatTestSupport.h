@@ -5,35 +5,7 @@
 #include <string>
 
 #include "LumoNumber.h"
-
-struct LumoNumberTestAccess {
-    static std::string ConvertChar(const CLumoNumber& n) {
-        std::string text = "stale";  // must be replaced, not appended to
-        n._ConvertChar(text);
-        return text;
-    }
-    static std::string Supplement(short flags, short integerWidth, short decimalWidth,
-                                  std::string text) {
-        CLumoNumber()._StringEditSupplement(flags, integerWidth, decimalWidth, text);
-        return text;
-    }
-    static std::string Comma(std::string text) {
-        CLumoNumber()._StringEditComma(0, text);
-        return text;
-    }
-    static std::string AddSign(short flags, std::string text) {
-        CLumoNumber()._StringEditAddSign(flags, text);
-        return text;
-    }
-    static std::string HanToZen(std::string text) {
-        CLumoNumber()._StringEditHanToZen(text);
-        return text;
-    }
-    static std::string Position(short flags, short fieldWidth, std::string text) {
-        CLumoNumber()._StringEditPosition(flags, fieldWidth, text);
-        return text;
-    }
-};
+#include "support/TestAccess.h"
 
 namespace lumo_test {
 

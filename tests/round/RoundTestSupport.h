@@ -6,20 +6,7 @@
 
 #include "LumoNumber.h"
 #include "common/RecordTestSupport.h"
-
-struct LumoNumberTestAccess {
-    static void RoundCalc(CLumoNumber& n, short flags, short ignored1, short ignored2,
-                          short decimalPos, short integerPos) {
-        n._RoundCalc(flags, ignored1, ignored2, decimalPos, integerPos);
-    }
-    static void RoundDecimalCalc(CLumoNumber& n, short flags, short decimalPos) {
-        n._RoundDecimalCalc(flags, decimalPos);
-    }
-    static void RoundIntegerCalc(CLumoNumber& n, short flags, short integerPos) {
-        n._RoundIntegerCalc(flags, integerPos);
-    }
-    static void Floor(CLumoNumber& n, short decimalPos) { n._Floor(decimalPos); }
-};
+#include "support/TestAccess.h"
 
 // Short names for the rounding bits in tables of cases.
 constexpr short kFloor = NUM_FLOOR;
