@@ -282,6 +282,8 @@ private:
     // arithmetic with exactly those results.
     void _RoundCalc(short flags, short ignored1, short ignored2, short decimalPos,
                     short integerPos);
+    // The three steps below are exported for callers that link them; Round and GetString do
+    // not call them. Each runs one step of the threshold rounding on its own.
     // At a decimal position (below 0: none): when anything non-zero lies below it,
     // truncation, then NUM_ROUNDUP / NUM_ROUNDHALF; otherwise the record is untouched.
     void _RoundDecimalCalc(short flags, short decimalPos);
@@ -292,7 +294,10 @@ private:
     // and normalizes the record, even when nothing lies below.
     void _Floor(short decimalPos);
 
-    // Rendering steps. Each edits `text` in place; texts are not limited to 63 bytes.
+    // Rendering steps, exported for callers that link them; GetString does not call them.
+    // Each is the step-by-step definition of one editing step of GetString (the order is given
+    // there), the reference against which its one-pass renderers are tested. Each edits `text`
+    // in place; texts are not limited to 63 bytes.
     // Replaces text with the plain digits: optional '-', digits, '.' where the place count
     // puts one, no trailing fractional zero; a negative place count appends zeros
     // (123 at -3 -> "123000"; 5 at 3 -> "0.005"). The flag is not read.

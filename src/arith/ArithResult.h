@@ -15,19 +15,6 @@ inline int ClampPlace(long long place) {
     return AddPlace(0, place);
 }
 
-// The signed value of a magnitude that fits: up to 2^63 - 1, or 2^63 when negative.
-inline long long WithSign(bool negative, unsigned long long magnitude) {
-    constexpr unsigned long long kMostNegativeMagnitude = 0x8000000000000000ULL;
-    assert(magnitude < kMostNegativeMagnitude || (negative && magnitude == kMostNegativeMagnitude));
-    if (!negative) {
-        return static_cast<long long>(magnitude);
-    }
-    if (magnitude == kMostNegativeMagnitude) {
-        return -9223372036854775807LL - 1;
-    }
-    return -static_cast<long long>(magnitude);
-}
-
 // Trailing-zero trimming of a result. A zero ends at place 0 at once instead of being
 // divided once per place, which a place count near the int range would make endless.
 inline void TrimResult(CLumoNumber& result) {

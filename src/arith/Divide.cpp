@@ -53,10 +53,8 @@ CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b) {
         digits /= 10;
         --shift;
     }
-    // The sign by a mask: signs in any order cannot mispredict. digits has 18 digits.
-    const unsigned long long sign =
-        0ULL - (static_cast<unsigned long long>(a.m_llValue ^ b.m_llValue) >> 63);
-    const long long value = static_cast<long long>((digits ^ sign) - sign);
+    // digits has 18 digits.
+    const long long value = lumo::detail::WithSign((a.m_llValue ^ b.m_llValue) < 0, digits);
     const long long place = placeDifference + shift;
     if (place >= 0) {
         result.m_llValue = value;

@@ -16,13 +16,6 @@ struct AlignedPair {
     int place;
 };
 
-// The magnitude without a branch on the sign.
-inline unsigned long long MagnitudeBranchless(long long value) {
-    const unsigned long long bits = static_cast<unsigned long long>(value);
-    const unsigned long long sign = 0ULL - (bits >> 63);
-    return (bits ^ sign) - sign;
-}
-
 // False when scaling up would pass 18 digits (so that _PreCalc would cut the other operand).
 // A zero counts as one digit, as _KetaCount has it. Which operand has more places is as
 // often one as the other, so the choice is made with masks rather than branches.
@@ -33,11 +26,11 @@ inline bool AlignExactly(const CLumoNumber& a, const CLumoNumber& b, AlignedPair
     const unsigned long long second = static_cast<unsigned long long>(b.m_llValue);
     const long long scaled = static_cast<long long>((first & firstMask) | (second & ~firstMask));
     const long long other = static_cast<long long>((second & firstMask) | (first & ~firstMask));
-    const unsigned long long up = MagnitudeBranchless(difference);
+    const unsigned long long up = Magnitude(difference);
     // up = 0 (equal places) passes too: the scaled value is then unchanged.
     const bool near = up <= 17;
     const unsigned long long index = near ? up : 0;
-    const bool fits = near & (MagnitudeBranchless(scaled) < kPowersOfTen[18 - index]);
+    const bool fits = near & (Magnitude(scaled) < kPowersOfTen[18 - index]);
     const unsigned long long grown = static_cast<unsigned long long>(scaled) * kPowersOfTen[index];
     out.first = static_cast<long long>((grown & firstMask) |
                                        (static_cast<unsigned long long>(other) & ~firstMask));

@@ -54,10 +54,8 @@ Product WideProduct(const CLumoNumber& a, const CLumoNumber& b, UInt128 product)
     leading = longer ? leading / 10 : leading;
     const long long integerDigits = static_cast<long long>(guess) + (longer ? 1 : 0) - a.m_nPlace -
                                     static_cast<long long>(b.m_nPlace);
-    // The sign by a mask: it is as often one as the other. leading has 18 digits.
-    const unsigned long long sign =
-        0ULL - ((static_cast<unsigned long long>(a.m_llValue ^ b.m_llValue)) >> 63);
-    return {static_cast<long long>((leading ^ sign) - sign),
+    // leading has 18 digits.
+    return {lumo::detail::WithSign((a.m_llValue ^ b.m_llValue) < 0, leading),
             lumo::detail::ClampPlace(18 - integerDigits), integerDigits > 18 ? 1 : 0};
 }
 

@@ -81,10 +81,8 @@ CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b) {
         magnitude = RemainderScaledUp(aMagnitude, bMagnitude, -difference);
         result.m_nPlace = b.m_nPlace;
     }
-    // a's sign by a mask, which signs in any order cannot mispredict; 2^63 (the magnitude of
-    // -2^63, kept whole) comes back as itself.
-    const unsigned long long sign = 0ULL - (static_cast<unsigned long long>(a.m_llValue) >> 63);
-    result.m_llValue = static_cast<long long>((magnitude ^ sign) - sign);
+    // a's sign; 2^63 (the magnitude of -2^63, kept whole) comes back as itself.
+    result.m_llValue = lumo::detail::WithSign(a.m_llValue < 0, magnitude);
     lumo::detail::TrimTrailingZerosFast(result);
     return result;
 }

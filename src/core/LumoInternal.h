@@ -2,6 +2,8 @@
 #ifndef LUMONUMBER_SRC_CORE_LUMOINTERNAL_H
 #define LUMONUMBER_SRC_CORE_LUMOINTERNAL_H
 
+#include <cassert>
+
 #include "LumoNumber.h"
 
 namespace lumo {
@@ -12,10 +14,20 @@ inline constexpr unsigned long long kOverflowBound = 999999999999999999ULL;
 // Rendering fields this wide (in bytes) or wider leave the text as it is.
 inline constexpr int kWidestField = 64;
 
-// The magnitude of value as unsigned, defined for the most negative value too.
+// The magnitude of value as unsigned, defined for the most negative value too. By a mask:
+// signs come in any order, and a branch on them would be mispredicted half the time.
 inline unsigned long long Magnitude(long long value) {
-    return value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                     : static_cast<unsigned long long>(value);
+    const unsigned long long bits = static_cast<unsigned long long>(value);
+    const unsigned long long sign = 0ULL - (bits >> 63);
+    return (bits ^ sign) - sign;
+}
+
+// The signed value of a magnitude that fits: up to 2^63 - 1, or 2^63 when negative (which
+// comes back as -2^63). By a mask, as Magnitude.
+inline long long WithSign(bool negative, unsigned long long magnitude) {
+    assert(magnitude < 0x8000000000000000ULL || (negative && magnitude == 0x8000000000000000ULL));
+    const unsigned long long sign = 0ULL - static_cast<unsigned long long>(negative);
+    return static_cast<long long>((magnitude ^ sign) - sign);
 }
 
 }  // namespace detail

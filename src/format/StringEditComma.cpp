@@ -1,4 +1,8 @@
 // Grouping of the integer digits by three with commas.
+//
+// Exported editing step, not on GetString's path: the step-by-step definition of one rule of
+// the rendering, kept for callers that link the class's private members, and the reference
+// against which the live renderers (DirectRender.cpp, OnePassRender.cpp) are tested.
 #include <cstddef>
 #include <string>
 

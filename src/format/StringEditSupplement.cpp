@@ -1,4 +1,8 @@
 // Integer-width and decimal-width editing of the plain text.
+//
+// Exported editing step, not on GetString's path: the step-by-step definition of one rule of
+// the rendering, kept for callers that link the class's private members, and the reference
+// against which the live renderers (DirectRender.cpp, OnePassRender.cpp) are tested.
 #include <cstddef>
 #include <string>
 

@@ -24,13 +24,6 @@ inline bool IsPlainRecord(const CLumoNumber& number) {
            number.m_nPlace <= 17 && (number.m_nOverflow == 0 || number.m_nOverflow == 1);
 }
 
-// The sign of `like` on a magnitude below 2^63, by a mask: signs come in any order, and a
-// branch on them would be mispredicted half the time.
-inline long long WithSignOf(long long like, unsigned long long magnitude) {
-    const unsigned long long mask = 0ULL - (static_cast<unsigned long long>(like) >> 63);
-    return static_cast<long long>((magnitude ^ mask) - mask);
-}
-
 // 1 when the value moves away from zero: NUM_ROUNDUP for any non-zero rest, NUM_ROUNDHALF
 // from half a unit. Computed, not branched on: whether a rest reaches half a unit is as
 // unpredictable as the digits.
@@ -61,7 +54,7 @@ inline void RoundPlainAtDecimal(CLumoNumber& number, short flags, int position) 
     }
     const unsigned long long kept =
         quotient + (rounding ? MovesAwayFromZero(flags, rest, unit) : 0);
-    number.m_llValue = WithSignOf(number.m_llValue, kept);
+    number.m_llValue = WithSign(number.m_llValue < 0, kept);
     number.m_nPlace = position;
 }
 
@@ -83,7 +76,7 @@ inline void RoundPlainAtInteger(CLumoNumber& number, short flags, int position) 
         // Every magnitude lies below 10^18, so below half a unit of 10^19 or more.
         moves = rest != 0 && (flags & NUM_ROUNDUP) != 0 ? 1 : 0;
     }
-    long long value = WithSignOf(number.m_llValue, (kept + moves) * kPowersOfTen[position]);
+    long long value = WithSign(number.m_llValue < 0, (kept + moves) * kPowersOfTen[position]);
     int place = 0;
     int flag = number.m_nOverflow;
     if (Magnitude(value) >= kOverflowBound) {
