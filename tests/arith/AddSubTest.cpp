@@ -1,5 +1,5 @@
 // Plus and minus of two records, unary minus, increment, decrement and compound assignment.
-#include "arith/ArithTestSupport.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 namespace {

@@ -1,7 +1,7 @@
 // Decimal-place alignment: which operand is scaled, how far, and what the other one loses.
 #include <climits>
 
-#include "arith/ArithTestSupport.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 namespace {

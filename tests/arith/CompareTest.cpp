@@ -1,5 +1,5 @@
 // The six comparisons, all read from the sign of a difference.
-#include "arith/ArithTestSupport.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 namespace {

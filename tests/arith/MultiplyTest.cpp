@@ -2,8 +2,8 @@
 // and digit arrays (more).
 #include <climits>
 
-#include "arith/ArithTestSupport.h"
 #include "reference/DigitArrayMultiply.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 namespace {

@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "arith/ExactInt.h"
-#include "arith/ExactReference.h"
-#include "arith/RandomRecords.h"
+#include "support/ExactInt.h"
+#include "support/ExactReference.h"
+#include "support/RandomRecords.h"
 
 namespace arith_test {
 namespace {

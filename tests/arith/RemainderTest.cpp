@@ -3,8 +3,8 @@
 #include <climits>
 #include <random>
 
-#include "arith/ArithTestSupport.h"
 #include "arith/ScaledRemainder.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 namespace {

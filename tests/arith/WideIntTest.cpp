@@ -3,9 +3,9 @@
 #include <random>
 #include <vector>
 
-#include "arith/ArithTestSupport.h"
-#include "arith/ExactInt.h"
 #include "core/WideInt.h"
+#include "support/ArithTestSupport.h"
+#include "support/ExactInt.h"
 
 namespace arith_test {
 namespace {

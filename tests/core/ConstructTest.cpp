@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/CoreTestSupport.h"
+#include "support/CoreTestSupport.h"
 
 namespace {
 

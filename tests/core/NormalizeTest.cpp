@@ -3,8 +3,8 @@
 #include <random>
 
 #include "LumoBase.h"
-#include "core/CoreTestSupport.h"
 #include "core/LumoInternal.h"
+#include "support/CoreTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <climits>
 #include <string>
 
-#include "core/CoreTestSupport.h"
+#include "support/CoreTestSupport.h"
 
 namespace {
 

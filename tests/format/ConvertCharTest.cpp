@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "format/FormatTestSupport.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 

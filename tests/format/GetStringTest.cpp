@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "format/FormatTestSupport.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 

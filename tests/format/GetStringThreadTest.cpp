@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "format/FormatTestSupport.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "format/FormatTestSupport.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "format/FormatTestSupport.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "LumoNumber.h"
-#include "perf/RecordSource.h"
+#include "support/RecordSource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // biased inputs, in every configuration. The long set runs the same checks on ten million.
 #include <gtest/gtest.h>
 
-#include "perf/DifferentialChecks.h"
+#include "support/DifferentialChecks.h"
 
 namespace {
 

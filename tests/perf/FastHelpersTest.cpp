@@ -7,7 +7,7 @@
 #include "core/FastTrim.h"
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
-#include "perf/RecordSource.h"
+#include "support/RecordSource.h"
 
 namespace {
 

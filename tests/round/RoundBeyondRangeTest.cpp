@@ -2,7 +2,7 @@
 // value) and integer positions above 17, down to the extremes of Round's short position.
 #include <climits>
 
-#include "round/RoundTestSupport.h"
+#include "support/RoundTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "round/RoundTestSupport.h"
+#include "support/RoundTestSupport.h"
 
 namespace {
 

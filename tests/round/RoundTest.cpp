@@ -1,6 +1,6 @@
 // Round and its private entries at the supported positions: the edge cases, the flag and the
 // zero test of the remainder.
-#include "round/RoundTestSupport.h"
+#include "support/RoundTestSupport.h"
 
 namespace {
 

@@ -6,16 +6,9 @@
 #include <string>
 
 #include "LumoNumberStream.h"
+#include "support/RecordTestSupport.h"
 
 namespace {
-
-CLumoNumber MakeRecord(long long value, int place, int flag) {
-    CLumoNumber n;
-    n.m_llValue = value;
-    n.m_nPlace = place;
-    n.m_nOverflow = flag;
-    return n;
-}
 
 std::string Streamed(const CLumoNumber& n) {
     std::ostringstream out;

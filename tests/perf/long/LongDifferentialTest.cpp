@@ -3,7 +3,7 @@
 // in Release by its ctest label: ctest -L long.
 #include <gtest/gtest.h>
 
-#include "perf/DifferentialChecks.h"
+#include "support/DifferentialChecks.h"
 
 namespace {
 

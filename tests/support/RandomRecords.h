@@ -1,12 +1,12 @@
 // Seeded random records for the property tests: values of every digit count with extra
 // weight near the path thresholds (10^8, 18 digits, 10^18 - 1, 19 digits), place counts
 // from -3 to 40, and now and then a flag.
-#ifndef LUMONUMBER_TESTS_ARITH_RANDOMRECORDS_H
-#define LUMONUMBER_TESTS_ARITH_RANDOMRECORDS_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_RANDOMRECORDS_H
+#define LUMONUMBER_TESTS_SUPPORT_RANDOMRECORDS_H
 
 #include <random>
 
-#include "arith/ArithTestSupport.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 
@@ -72,4 +72,4 @@ private:
 
 }  // namespace arith_test
 
-#endif  // LUMONUMBER_TESTS_ARITH_RANDOMRECORDS_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_RANDOMRECORDS_H

@@ -1,4 +1,4 @@
-#include "arith/ExactInt.h"
+#include "support/ExactInt.h"
 
 #include <cassert>
 

@@ -1,6 +1,6 @@
 // Shared helpers of the rendering tests.
-#ifndef LUMONUMBER_TESTS_FORMAT_FORMATTESTSUPPORT_H
-#define LUMONUMBER_TESTS_FORMAT_FORMATTESTSUPPORT_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_FORMATTESTSUPPORT_H
+#define LUMONUMBER_TESTS_SUPPORT_FORMATTESTSUPPORT_H
 
 #include <string>
 
@@ -28,4 +28,4 @@ inline std::string Repeat(const std::string& piece, int times) {
 
 }  // namespace lumo_test
 
-#endif  // LUMONUMBER_TESTS_FORMAT_FORMATTESTSUPPORT_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_FORMATTESTSUPPORT_H

@@ -1,8 +1,8 @@
 // The differential checks: every fast path of the library against the reference it replaced,
 // on seeded inputs from RecordSource. The quick set (tests/perf) and the long set
 // (tests/perf/long, ctest label long) run the same checks with different counts and seeds.
-#ifndef LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H
-#define LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H
+#define LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 
 #include "LumoNumber.h"
-#include "perf/RecordSource.h"
 #include "reference/Oracles.h"
 #include "reference/ReferenceGetString.h"
 #include "reference/ReferenceMultiply.h"
+#include "support/RecordSource.h"
 
 namespace perf_test {
 
@@ -292,4 +292,4 @@ inline void CheckRenderEveryFlagCombination(std::uint64_t seed, long long casesP
 
 }  // namespace perf_test
 
-#endif  // LUMONUMBER_TESTS_PERF_DIFFERENTIALCHECKS_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H

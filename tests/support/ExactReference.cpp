@@ -1,8 +1,8 @@
-#include "arith/ExactReference.h"
+#include "support/ExactReference.h"
 
 #include <algorithm>
 
-#include "arith/ExactInt.h"
+#include "support/ExactInt.h"
 
 namespace arith_test {
 namespace {

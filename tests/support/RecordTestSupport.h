@@ -1,6 +1,6 @@
 // Building records field by field and comparing all three fields, for every test area.
-#ifndef LUMONUMBER_TESTS_COMMON_RECORDTESTSUPPORT_H
-#define LUMONUMBER_TESTS_COMMON_RECORDTESTSUPPORT_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_RECORDTESTSUPPORT_H
+#define LUMONUMBER_TESTS_SUPPORT_RECORDTESTSUPPORT_H
 
 #include <gtest/gtest.h>
 
@@ -30,4 +30,4 @@ inline ::testing::AssertionResult HoldsRecord(const CLumoNumber& n, const Record
            << ", want " << want.value << " at " << want.place << " flag " << want.flag;
 }
 
-#endif  // LUMONUMBER_TESTS_COMMON_RECORDTESTSUPPORT_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_RECORDTESTSUPPORT_H

@@ -1,7 +1,7 @@
 // Signed decimal integers of any length, for exact reference results: the arithmetic tests
 // check the library against these, never against the library itself.
-#ifndef LUMONUMBER_TESTS_ARITH_EXACTINT_H
-#define LUMONUMBER_TESTS_ARITH_EXACTINT_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_EXACTINT_H
+#define LUMONUMBER_TESTS_SUPPORT_EXACTINT_H
 
 #include <string>
 #include <vector>
@@ -55,4 +55,4 @@ private:
 
 }  // namespace arith_test
 
-#endif  // LUMONUMBER_TESTS_ARITH_EXACTINT_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_EXACTINT_H

@@ -1,11 +1,11 @@
 // Shared helpers of the rounding tests.
-#ifndef LUMONUMBER_TESTS_ROUND_ROUNDTESTSUPPORT_H
-#define LUMONUMBER_TESTS_ROUND_ROUNDTESTSUPPORT_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_ROUNDTESTSUPPORT_H
+#define LUMONUMBER_TESTS_SUPPORT_ROUNDTESTSUPPORT_H
 
 #include <gtest/gtest.h>
 
 #include "LumoNumber.h"
-#include "common/RecordTestSupport.h"
+#include "support/RecordTestSupport.h"
 #include "support/TestAccess.h"
 
 // Short names for the rounding bits in tables of cases.
@@ -13,4 +13,4 @@ constexpr short kFloor = NUM_FLOOR;
 constexpr short kUp = NUM_ROUNDUP;
 constexpr short kHalf = NUM_ROUNDHALF;
 
-#endif  // LUMONUMBER_TESTS_ROUND_ROUNDTESTSUPPORT_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_ROUNDTESTSUPPORT_H

@@ -1,10 +1,10 @@
 // Reference results of the arithmetic operators, worked out in exact decimal integers: the
 // exact result, cut to 18 leading digits toward zero where the operator cuts, and brought
 // into the record's form (trimmed, the 18-digit limit, the overflow form).
-#ifndef LUMONUMBER_TESTS_ARITH_EXACTREFERENCE_H
-#define LUMONUMBER_TESTS_ARITH_EXACTREFERENCE_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_EXACTREFERENCE_H
+#define LUMONUMBER_TESTS_SUPPORT_EXACTREFERENCE_H
 
-#include "arith/ArithTestSupport.h"
+#include "support/ArithTestSupport.h"
 
 namespace arith_test {
 
@@ -20,4 +20,4 @@ int ExactOrder(const CLumoNumber& a, const CLumoNumber& b);
 
 }  // namespace arith_test
 
-#endif  // LUMONUMBER_TESTS_ARITH_EXACTREFERENCE_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_EXACTREFERENCE_H

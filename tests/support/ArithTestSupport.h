@@ -1,6 +1,6 @@
 // Shared helpers of the arithmetic tests: records built field by field and compared whole.
-#ifndef LUMONUMBER_TESTS_ARITH_ARITHTESTSUPPORT_H
-#define LUMONUMBER_TESTS_ARITH_ARITHTESTSUPPORT_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_ARITHTESTSUPPORT_H
+#define LUMONUMBER_TESTS_SUPPORT_ARITHTESTSUPPORT_H
 
 #include <gtest/gtest.h>
 
@@ -49,4 +49,4 @@ inline ::testing::AssertionResult Holds(const CLumoNumber& n, const Rec& want) {
 
 }  // namespace arith_test
 
-#endif  // LUMONUMBER_TESTS_ARITH_ARITHTESTSUPPORT_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_ARITHTESTSUPPORT_H

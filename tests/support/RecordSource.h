@@ -2,8 +2,8 @@
 // path thresholds (10^8, digit counts summing to 18, 10^18 - 1, 19 digits, -2^63), powers of
 // ten and their neighbours, trailing zeros, and place counts near 0, 17..19, negative, large
 // and at the ends of the int range.
-#ifndef LUMONUMBER_TESTS_PERF_RECORDSOURCE_H
-#define LUMONUMBER_TESTS_PERF_RECORDSOURCE_H
+#ifndef LUMONUMBER_TESTS_SUPPORT_RECORDSOURCE_H
+#define LUMONUMBER_TESTS_SUPPORT_RECORDSOURCE_H
 
 #include <climits>
 #include <cstdint>
@@ -142,4 +142,4 @@ private:
 
 }  // namespace perf_test
 
-#endif  // LUMONUMBER_TESTS_PERF_RECORDSOURCE_H
+#endif  // LUMONUMBER_TESTS_SUPPORT_RECORDSOURCE_H
