@@ -34,7 +34,7 @@ install_dependencies() {
 
 build() {
     cmake --preset bench -B "$BUILD"
-    cmake --build "$BUILD" --target lumonumber_bench lumonumber_perf_long_tests
+    cmake --build "$BUILD" --target lumonumber_bench lumonumber_differential_long_tests
 }
 
 run_benchmarks_briefly() {

@@ -1,6 +1,7 @@
 // The differential checks: every fast path of the library against the reference it replaced,
-// on seeded inputs from RecordSource. The quick set (tests/perf) and the long set
-// (tests/perf/long, ctest label long) run the same checks with different counts and seeds.
+// on seeded inputs from RecordSource. The quick set (tests/differential) and the long set
+// (tests/differential/long, ctest label long) run the same checks with different counts and
+// seeds.
 #ifndef LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H
 #define LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H
 
@@ -17,7 +18,7 @@
 #include "reference/ReferenceMultiply.h"
 #include "support/RecordSource.h"
 
-namespace perf_test {
+namespace differential_test {
 
 inline std::string Describe(const CLumoNumber& n) {
     return std::to_string(n.m_llValue) + " at " + std::to_string(n.m_nPlace) + " flag " +
@@ -290,6 +291,6 @@ inline void CheckRenderEveryFlagCombination(std::uint64_t seed, long long casesP
     }
 }
 
-}  // namespace perf_test
+}  // namespace differential_test
 
 #endif  // LUMONUMBER_TESTS_SUPPORT_DIFFERENTIALCHECKS_H

@@ -11,7 +11,7 @@
 
 #include "LumoNumber.h"
 
-namespace perf_test {
+namespace differential_test {
 
 class RecordSource {
 public:
@@ -140,6 +140,6 @@ private:
     std::mt19937_64 rng_;
 };
 
-}  // namespace perf_test
+}  // namespace differential_test
 
 #endif  // LUMONUMBER_TESTS_SUPPORT_RECORDSOURCE_H

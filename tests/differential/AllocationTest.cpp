@@ -73,7 +73,7 @@ TEST(Allocation, TheCounterSeesAHeapString) {
 }
 
 TEST(Allocation, ArithmeticComparisonAndRoundingAllocateNothing) {
-    perf_test::RecordSource source(41);
+    differential_test::RecordSource source(41);
     // Every path, the reference ones for 19-digit values and far place counts included.
     for (int i = 0; i < 5000; ++i) {
         const CLumoNumber a = i % 2 == 0 ? source.Record() : source.Ordinary();
@@ -121,7 +121,7 @@ TEST(Allocation, ConstructionAllocatesNothing) {
 }
 
 TEST(Allocation, GetStringAllocatesOnlyItsResult) {
-    perf_test::RecordSource source(42);
+    differential_test::RecordSource source(42);
     std::string text;
     int shortTexts = 0;
     int longTexts = 0;

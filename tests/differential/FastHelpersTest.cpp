@@ -30,7 +30,7 @@ TEST(FastHelpers, DigitCountMatchesKetaCountAtEveryPowerOfTen) {
     }
     EXPECT_EQ(lumo::detail::DigitCount(0), 1);
     EXPECT_EQ(lumo::detail::DigitCount(~0ULL), 20);
-    perf_test::RecordSource source(9);
+    differential_test::RecordSource source(9);
     for (int i = 0; i < 100000; ++i) {
         const long long value = source.Value();
         ASSERT_EQ(lumo::detail::DigitCount(lumo::detail::Magnitude(value)), _KetaCount(value))
@@ -39,7 +39,7 @@ TEST(FastHelpers, DigitCountMatchesKetaCountAtEveryPowerOfTen) {
 }
 
 TEST(FastHelpers, DivideByPowerOfTenMatchesDivision) {
-    perf_test::RecordSource source(11);
+    differential_test::RecordSource source(11);
     for (int p = 0; p <= 19; ++p) {
         const unsigned long long power = lumo::detail::kPowersOfTen[p];
         const unsigned long long top = 0x7FFFFFFFFFFFFFFFULL;
@@ -98,7 +98,7 @@ TEST(FastHelpers, WidePowersOfTenAreExact) {
 }
 
 TEST(FastHelpers, TrimMatchesOneZeroAtATime) {
-    perf_test::RecordSource source(10);
+    differential_test::RecordSource source(10);
     for (int i = 0; i < 200000; ++i) {
         CLumoNumber n;
         n.m_llValue = source.Value();

@@ -10,36 +10,36 @@ namespace {
 constexpr long long kLongCases = 10000000;
 
 TEST(LongDifferential, AddAndSubtract) {
-    perf_test::CheckAddSubtract(101, kLongCases);
+    differential_test::CheckAddSubtract(101, kLongCases);
 }
 
 TEST(LongDifferential, Comparisons) {
-    perf_test::CheckComparisons(102, kLongCases);
+    differential_test::CheckComparisons(102, kLongCases);
 }
 
 TEST(LongDifferential, Multiply) {
-    perf_test::CheckMultiply(103, kLongCases);
+    differential_test::CheckMultiply(103, kLongCases);
 }
 
 TEST(LongDifferential, Divide) {
-    perf_test::CheckDivide(104, kLongCases);
+    differential_test::CheckDivide(104, kLongCases);
 }
 
 TEST(LongDifferential, Remainder) {
-    perf_test::CheckRemainder(105, kLongCases);
+    differential_test::CheckRemainder(105, kLongCases);
 }
 
 TEST(LongDifferential, Round) {
-    perf_test::CheckRound(106, kLongCases);
+    differential_test::CheckRound(106, kLongCases);
 }
 
 TEST(LongDifferential, FloatingPointConstruction) {
-    perf_test::CheckFloatConversion(107, kLongCases);
+    differential_test::CheckFloatConversion(107, kLongCases);
 }
 
 // 16384 combinations of the meaningful edit bits, 611 cases each.
 TEST(LongDifferential, GetStringEveryFlagCombination) {
-    perf_test::CheckRenderEveryFlagCombination(108, kLongCases / 16384 + 1);
+    differential_test::CheckRenderEveryFlagCombination(108, kLongCases / 16384 + 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 constexpr long long kQuickCases = 40000;
 
 TEST(Differential, AddAndSubtract) {
-    perf_test::CheckAddSubtract(1, kQuickCases);
+    differential_test::CheckAddSubtract(1, kQuickCases);
 }
 
 // The edges of the inline path of + and -: place differences 17 and 18, the scaled operand
@@ -55,37 +55,37 @@ TEST(Differential, InlineAdditiveEdges) {
                 b.m_llValue = y.value;
                 b.m_nPlace = y.place;
                 b.m_nOverflow = flags >> 1;
-                ASSERT_TRUE(perf_test::SameRecord(a + b, lumo::reference::Add(a, b)))
-                    << perf_test::Describe(a) << " + " << perf_test::Describe(b);
-                ASSERT_TRUE(perf_test::SameRecord(a - b, lumo::reference::Subtract(a, b)))
-                    << perf_test::Describe(a) << " - " << perf_test::Describe(b);
+                ASSERT_TRUE(differential_test::SameRecord(a + b, lumo::reference::Add(a, b)))
+                    << differential_test::Describe(a) << " + " << differential_test::Describe(b);
+                ASSERT_TRUE(differential_test::SameRecord(a - b, lumo::reference::Subtract(a, b)))
+                    << differential_test::Describe(a) << " - " << differential_test::Describe(b);
             }
         }
     }
 }
 
 TEST(Differential, Comparisons) {
-    perf_test::CheckComparisons(2, kQuickCases);
+    differential_test::CheckComparisons(2, kQuickCases);
 }
 
 TEST(Differential, Multiply) {
-    perf_test::CheckMultiply(3, kQuickCases);
+    differential_test::CheckMultiply(3, kQuickCases);
 }
 
 TEST(Differential, Divide) {
-    perf_test::CheckDivide(4, kQuickCases);
+    differential_test::CheckDivide(4, kQuickCases);
 }
 
 TEST(Differential, Remainder) {
-    perf_test::CheckRemainder(5, kQuickCases);
+    differential_test::CheckRemainder(5, kQuickCases);
 }
 
 TEST(Differential, Round) {
-    perf_test::CheckRound(6, kQuickCases);
+    differential_test::CheckRound(6, kQuickCases);
 }
 
 TEST(Differential, FloatingPointConstruction) {
-    perf_test::CheckFloatConversion(7, kQuickCases);
+    differential_test::CheckFloatConversion(7, kQuickCases);
 }
 
 // The edges of the direct renderer and its hand-overs: integer parts around 10^8 and 10^9,
@@ -129,7 +129,7 @@ TEST(Differential, DirectRenderEdges) {
                             ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth),
                                       LumoNumberTestAccess::ReferenceGetString(
                                           n, flags, fieldWidth, integerWidth, decimalWidth, 0))
-                                << perf_test::Describe(n) << " flags " << flags << " field "
+                                << differential_test::Describe(n) << " flags " << flags << " field "
                                 << fieldWidth << " integer " << integerWidth << " decimal "
                                 << decimalWidth;
                         }
@@ -141,7 +141,7 @@ TEST(Differential, DirectRenderEdges) {
 }
 
 TEST(Differential, GetString) {
-    perf_test::CheckRender(8, kQuickCases);
+    differential_test::CheckRender(8, kQuickCases);
 }
 
 }  // namespace
