@@ -23,6 +23,7 @@
 #ifndef LUMONUMBER_LUMONUMBER_H
 #define LUMONUMBER_LUMONUMBER_H
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -252,8 +253,31 @@ public:
     // Every 64-bit value renders exactly, 19 digits included; -2^63 with NUM_ABS shows its
     // magnitude "9223372036854775808". The work is done on a copy of the record, so calls
     // from many threads at once are safe, on one record as on distinct ones.
+    // Cost: the string holds the whole text, whose length follows the place count and the
+    // fills: up to |m_nPlace| + 21 digits, plus commas (a third more), marks, the integer and
+    // decimal widths (up to 32767 each), all doubled by NUM_ZENKAKU; a record built with a
+    // place count near the int range renders to some 2 to 6 GB. This form allocates the
+    // string (none for texts of up to 15 bytes) and, as any std::string, throws
+    // std::bad_alloc when memory runs out (std::length_error where the text is longer than a
+    // string can be, with a 32-bit size_t). To bound time and memory for any record, render
+    // into a buffer with the overload below.
     std::string GetString(short flags = 0, short fieldWidth = -1, short integerWidth = -1,
                           short decimalWidth = -1, short integerPos = 0) const;
+    // The same text written into buffer, with snprintf's contract: at most `size` bytes are
+    // written, the terminating zero included, and the longest prefix of whole characters that
+    // leaves room for it (a double-byte character is never split). Returns the length of the
+    // whole text in bytes, without the zero, whatever `size` is, so that a caller can size a
+    // buffer: a return value of `size` or more means the text was cut. A null buffer or a
+    // size of 0 writes nothing (the length is still returned). Never allocates and never
+    // throws; time and memory depend on `size`, not on the place count (long runs of zeros and
+    // fills are counted, not written). A length beyond SIZE_MAX (a 32-bit size_t and a place
+    // count near the int range) is returned as SIZE_MAX.
+    //   1234567.891, NUM_COMMA, buffer of 32 -> "1,234,567.891", returns 13
+    //   1234567.891, NUM_COMMA, buffer of 6  -> "1,234", returns 13
+    //   -1234, NUM_ZENKAKU, buffer of 4      -> "\x81\x7C", returns 10
+    //   7 at place INT_MIN, buffer of 8     -> "7000000", returns 2147483649
+    std::size_t GetString(short flags, short fieldWidth, short integerWidth, short decimalWidth,
+                          short integerPos, char* buffer, std::size_t size) const;
 
 private:
     friend struct LumoNumberTestAccess;

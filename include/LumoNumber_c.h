@@ -158,6 +158,9 @@ LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Round(LumoNumberC value, 
 // CLumoNumber::GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos) written
 // to buffer as Shift_JIS bytes and a terminating zero byte (-1 for a width and 0 for the
 // integer position mean none, as there).
+// The widths and the position are ints, so that what a caller passes is never narrowed
+// silently: a width below -1 or above 32767, and an integer position outside 0..32767, mean
+// none (INT_MIN or 65538 as an integer width show every integer digit).
 // Returns the length of the whole text in bytes, without the zero byte, whatever bufferSize
 // is, so that a caller can size a buffer (pass NULL and 0 to ask only for the length):
 //   - bufferSize > length: the whole text and the zero byte;
@@ -165,14 +168,17 @@ LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Round(LumoNumberC value, 
 //     double-byte character is never split), then the zero byte;
 //   - bufferSize 0 or a NULL buffer: nothing is written.
 // Nothing is ever written at buffer[bufferSize] or beyond. The text may be empty (an integer
-// width of 0 drops the integer part: 5 with integer width 0 -> "", returns 0). When the text
-// cannot be built (memory ran out), an empty text is written and (size_t)-1 is returned.
+// width of 0 drops the integer part: 5 with integer width 0 -> "", returns 0). The call
+// never allocates: its time and memory depend on bufferSize, not on the record (a record
+// with a place count of INT_MIN renders "7" and 2^31 zeros; into a buffer of 32 that costs
+// what 31 bytes cost). A length beyond what size_t holds (32-bit platforms, place counts
+// near the int range) is returned as (size_t)-1.
 //   1234567.891, LUMO_NUM_COMMA, buffer of 32 -> "1,234,567.891", returns 13
 //   1234567.891, LUMO_NUM_COMMA, buffer of 6  -> "1,234", returns 13
 //   -1234, LUMO_NUM_ZENKAKU, buffer of 4      -> "\x81\x7C", returns 10
 LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_GetString(LumoNumberC value, short flags,
-                                                            short fieldWidth, short integerWidth,
-                                                            short decimalWidth, short integerPos,
+                                                            int fieldWidth, int integerWidth,
+                                                            int decimalWidth, int integerPos,
                                                             char* buffer, size_t bufferSize);
 
 #ifdef __cplusplus

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "LumoNumber.h"
-#include "text/ShiftJisBytes.h"
 
 static_assert(sizeof(LumoNumberC) == sizeof(CLumoNumber), "the C record mirrors CLumoNumber");
 static_assert(LUMO_NUM_ABS == NUM_ABS && LUMO_NUM_ZEROFILL == NUM_ZEROFILL &&
@@ -38,21 +37,10 @@ inline LumoNumberC RecordToC(const CLumoNumber& record) {
     return number;
 }
 
-// Length of the longest prefix of text of at most limit bytes that ends at a character
-// boundary, so that a cut text never ends in half a double-byte character.
-inline size_t WholeCharacterPrefix(const std::string& text, size_t limit) {
-    size_t length = 0;
-    while (length < text.size()) {
-        size_t next =
-            length +
-            (lumo::detail::IsShiftJisLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1);
-        if (next > text.size())
-            next = text.size();  // a stray lead byte at the end
-        if (next > limit)
-            break;
-        length = next;
-    }
-    return length;
+// A width or position of the C interface as the short of the C++ API: values outside the
+// range that has a meaning there become `none`.
+inline short WidthOrNone(int width, int lowest, short none) {
+    return width < lowest || width > 32767 ? none : static_cast<short>(width);
 }
 
 }  // namespace detail
@@ -125,27 +113,13 @@ LumoNumberC LumoNumberC_Round(LumoNumberC value, short flags, short position) {
     return RecordToC(record);
 }
 
-size_t LumoNumberC_GetString(LumoNumberC value, short flags, short fieldWidth, short integerWidth,
-                             short decimalWidth, short integerPos, char* buffer,
-                             size_t bufferSize) {
-    if (buffer == nullptr)
-        bufferSize = 0;
-    // The returned string is the only allocation; its failure must not cross into C callers.
-    try {
-        const std::string text =
-            RecordFromC(value).GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos);
-        if (bufferSize > 0) {
-            const size_t copied = lumo::detail::WholeCharacterPrefix(text, bufferSize - 1);
-            std::memcpy(buffer, text.data(), copied);
-            buffer[copied] = '\0';
-        }
-        return text.size();
-    } catch (const std::exception&) {
-        // No exception may cross into a C caller; an impossible length tells the failure.
-        if (bufferSize > 0)
-            buffer[0] = '\0';
-        return static_cast<size_t>(-1);
-    }
+size_t LumoNumberC_GetString(LumoNumberC value, short flags, int fieldWidth, int integerWidth,
+                             int decimalWidth, int integerPos, char* buffer, size_t bufferSize) {
+    using lumo::detail::WidthOrNone;
+    // The buffer form allocates nothing and throws nothing.
+    return RecordFromC(value).GetString(
+        flags, WidthOrNone(fieldWidth, -1, -1), WidthOrNone(integerWidth, -1, -1),
+        WidthOrNone(decimalWidth, -1, -1), WidthOrNone(integerPos, 0, 0), buffer, bufferSize);
 }
 
 }  // extern "C"

@@ -1,11 +1,15 @@
-// GetString: the rendering pipeline, run on a copy of the record.
+// GetString: the rendering pipeline, run on a copy of the record, into a string or into a
+// caller's buffer.
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/LumoInternal.h"
 #include "format/DirectRender.h"
 #include "format/OnePassRender.h"
 #include "round/PlainRound.h"
+#include "text/ShiftJisBytes.h"
 
 namespace {
 
@@ -13,20 +17,24 @@ short NoneBelowMinusOne(short width) {
     return width < -1 ? static_cast<short>(-1) : width;
 }
 
-}  // namespace
+// The record as rendering sees it, with GetString's own clamping of the widths.
+struct RenderInput {
+    CLumoNumber work;
+    short fieldWidth;
+    short integerWidth;
+    short decimalWidth;
+};
 
-std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
-                                   short decimalWidth, short integerPos) const {
-    fieldWidth = NoneBelowMinusOne(fieldWidth);
-    integerWidth = NoneBelowMinusOne(integerWidth);
-    decimalWidth = NoneBelowMinusOne(decimalWidth);
+RenderInput PrepareForRendering(const CLumoNumber& number, short flags, short fieldWidth,
+                                short integerWidth, short decimalWidth, short integerPos) {
+    // Rounding and NUM_ABS act on a copy, so the record is never written and concurrent calls
+    // on one record are safe.
+    RenderInput input{number, NoneBelowMinusOne(fieldWidth), NoneBelowMinusOne(integerWidth),
+                      NoneBelowMinusOne(decimalWidth)};
     if (integerPos < 0) {
         integerPos = 0;
     }
-
-    // Rounding and NUM_ABS act on a copy, so the record is never written and concurrent calls
-    // on one record are safe.
-    CLumoNumber work(*this);
+    CLumoNumber& work = input.work;
     // -2^63 has no positive counterpart; it keeps its sign, which is harmless because rounding
     // is symmetric about zero and NUM_ABS drops the '-' of the text.
     if ((flags & NUM_ABS) != 0 && work.m_llValue < 0 && work.m_llValue != LLONG_MIN) {
@@ -35,12 +43,56 @@ std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerW
     // Without a rounding bit or an integer position, rounding would only drop the trailing
     // fractional zeros, which rendering drops itself.
     if ((flags & (NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR)) != 0 || integerPos > 0) {
-        lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, integerPos);
+        lumo::detail::RoundLeavingZeros(work, flags, input.decimalWidth, integerPos);
     }
+    return input;
+}
 
+}  // namespace
+
+std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
+                                   short decimalWidth, short integerPos) const {
+    const RenderInput input =
+        PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     lumo::detail::DirectText text;
-    if (lumo::detail::RenderDirect(work, flags, fieldWidth, integerWidth, decimalWidth, text)) {
+    if (lumo::detail::RenderDirect(input.work, flags, input.fieldWidth, input.integerWidth,
+                                   input.decimalWidth, text)) {
         return std::string(text.bytes + text.begin, static_cast<std::size_t>(text.length));
     }
-    return lumo::detail::RenderText(work, flags, fieldWidth, integerWidth, decimalWidth);
+    return lumo::detail::RenderText(input.work, flags, input.fieldWidth, input.integerWidth,
+                                    input.decimalWidth);
+}
+
+std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
+                                   short decimalWidth, short integerPos, char* buffer,
+                                   std::size_t size) const {
+    if (buffer == nullptr) {
+        size = 0;
+    }
+    const std::size_t room = size > 0 ? size - 1 : 0;
+    const RenderInput input =
+        PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+    unsigned long long length = 0;
+    std::size_t written = 0;
+    lumo::detail::DirectText text;
+    if (lumo::detail::RenderDirect(input.work, flags, input.fieldWidth, input.integerWidth,
+                                   input.decimalWidth, text)) {
+        const char* const start = text.bytes + text.begin;
+        length = static_cast<unsigned long long>(text.length);
+        written =
+            lumo::detail::WholeCharacterPrefix(start, static_cast<std::size_t>(text.length), room);
+        if (written > 0) {
+            std::memcpy(buffer, start, written);
+        }
+    } else {
+        length =
+            lumo::detail::RenderTextPrefix(input.work, flags, input.fieldWidth, input.integerWidth,
+                                           input.decimalWidth, buffer, room, written);
+    }
+    if (size > 0) {
+        buffer[written] = '\0';
+    }
+    // Only a 32-bit size_t can fall short of a length: place counts near the int range.
+    return length > static_cast<unsigned long long>(SIZE_MAX) ? SIZE_MAX
+                                                              : static_cast<std::size_t>(length);
 }

@@ -2,6 +2,8 @@
 #ifndef LUMONUMBER_SRC_TEXT_SHIFTJISBYTES_H
 #define LUMONUMBER_SRC_TEXT_SHIFTJISBYTES_H
 
+#include <cstddef>
+
 namespace lumo {
 namespace detail {
 
@@ -13,6 +15,25 @@ inline bool IsShiftJisLeadByte(unsigned char byte) {
 // True for a byte that may follow a Shift_JIS lead byte (0x40..0x7E, 0x80..0xFC).
 inline bool IsShiftJisTrailByte(unsigned char byte) {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Length of the longest prefix of text[0..length) of at most limit bytes that ends at a
+// character boundary, so that a cut text never ends in half a double-byte character. A
+// stray lead byte at the end counts as one character.
+inline std::size_t WholeCharacterPrefix(const char* text, std::size_t length, std::size_t limit) {
+    std::size_t prefix = 0;
+    while (prefix < length) {
+        std::size_t next =
+            prefix + (IsShiftJisLeadByte(static_cast<unsigned char>(text[prefix])) ? 2 : 1);
+        if (next > length) {
+            next = length;
+        }
+        if (next > limit) {
+            break;
+        }
+        prefix = next;
+    }
+    return prefix;
 }
 
 }  // namespace detail
