@@ -33,6 +33,13 @@ enum class ParseError {
     kSecondPoint,          // a second decimal point
     kNoDigits,             // a sign or a point without any digit: "-", "+.", "."
     kTooManyDigits,        // more significant digits than the 18 a record holds
+    // Only ParseFormatted reports the kinds below.
+    kBadGrouping,            // commas not between groups of three integer digits: "1,23"
+    kSecondSign,             // a second sign mark, or a sign and brackets: "--5", "-(5)"
+    kSignAfterNumber,        // a sign mark after the number: "5-"
+    kMixedWidth,             // half-width and full-width digits in one number
+    kBadKanji,               // a kanji numeral out of order: "二三百", "百千", "万"
+    kUnbalancedParenthesis,  // a bracket without its partner: "(5", "5)"
 };
 
 struct ParseResult {
@@ -180,6 +187,135 @@ LUMONUMBER_API std::size_t AppendUtf8AsShiftJis(std::string_view text, std::stri
 
 // A short English description of an error, e.g. "invalid UTF-8"; "" for kNone.
 LUMONUMBER_API const char* EncodeErrorText(EncodeError error);
+
+// ---------------------------------------------------------------------------------------------
+// Formatted amounts
+//
+// ParseFormatted reads back what GetString and ToKanji write, and what people type and
+// spreadsheets export. The texts of the examples are shown as characters: in Shift_JIS, ¥ is
+// the byte 0x5C and each full-width character or kanji two bytes. Positions count bytes.
+// ---------------------------------------------------------------------------------------------
+
+// The encoding of a text handed to ParseFormatted.
+enum class TextEncoding {
+    kShiftJis,  // code page 932, as GetString writes it; the single byte 0x5C is the yen mark
+    kUtf8,      // UTF-8; there 0x5C is a backslash, no part of an amount
+};
+
+// Reads one amount, in this order, every part but the number optional:
+//   spaces   ' ' or the ideographic space U+3000, any number of them, at both ends only
+//   金       first, as on receipts
+//   marks    at most one yen mark (¥: 0x5C in Shift_JIS, U+00A5 in UTF-8; ￥ U+FFE5) and at
+//            most one sign, in either order: '+' ＋; '-' － U+2212 △ ▲ or マイナス for a
+//            negative value; or an opening bracket ( （ that a closing one after the number
+//            matches (accounting brackets, negative)
+//   number   Arabic digits, all half-width or all full-width, with an optional point . ．
+//            and commas , ， between groups of three integer digits (the first group 1 to 3),
+//            or a kanji numeral (below)
+//   after    円 and the closing bracket ) ） in either order, then 也
+// A kanji numeral has the digits 〇零 一壱 二弐 三参 四 五伍 六 七 八 九, the units 十拾 百 千阡
+// after their digit (a one when it is left out: 千 and 一千 are 1000, 拾 and 壱拾 are 10) and
+// the group marks 万萬 億 兆 京, mixed freely; units fall within a group, marks fall, and no
+// zero digit stands among units. Or it has digits only, one kanji per digit (二〇二六). A
+// fraction follows ・ or 点, one digit kanji per digit, with at least one digit on each side.
+// Arabic digits and kanji do not mix in one number (1万 is refused).
+//
+// The number then reads as ParseStrict reads its plain digits: the record holds the digits as
+// written (trailing fractional zeros stay in the place count), at most 18 significant digits,
+// flag 0. Errors and positions are ParseStrict's, as byte offsets into text, with the kinds
+// that only formatted text has; the first fault in the text is the one reported.
+//   "\x5C" "1,234"  "１，２３４"  " ￥1,234円　"  "金1,234円也"      -> 1234 at 0
+//   "-\x5C" "1,234.50"  "\x5C-1,234.50"  "△1,234.50"  "▲1,234.50"  "(1,234.50)"
+//   "－￥１，２３４．５０"  "（１，２３４．５０）"                   -> -123450 at 2
+//   "00,012,345"  "+12345"  "   12345"  "一万二千三百四十五"          -> 12345 at 0
+//   "二千二十六"  "弐千弐拾六"  "二〇二六"  "金弐千弐拾六円也"        -> 2026 at 0
+//   "千二百三十四・〇五"  "壱阡弐百参拾四点〇伍"                       -> 123405 at 2
+//   "マイナス一万二千三百四十五"  "△一万二千三百四十五"              -> -12345 at 0
+//   "1,234.50", kUtf8  "1,234.50", kShiftJis                         -> 123450 at 2
+// Errors, with their positions in UTF-8 (in Shift_JIS those of the kanji are 2 bytes each):
+//   ""  "   "                        -> kEmpty at 0, at 3
+//   "1,23"  "1,2345"  "1234,567"     -> kBadGrouping at 4, at 5, at 4
+//   "--5"  "-(5)"  "(-5)"            -> kSecondSign at 1
+//   "5-"  "1,234△"                   -> kSignAfterNumber at 1, at 5
+//   "1２"  "１2"                      -> kMixedWidth at 1, at 3
+//   "(5"  "5)"                       -> kUnbalancedParenthesis at 0, at 1
+//   "二三百"  "百千"  "千〇六"        -> kBadKanji at 3;   "万" -> kBadKanji at 0
+//   "\x5C"  "-"  "金円也"            -> kNoDigits at 0
+//   "1万"  "1 2"  "\x5C\x5C" "1"     -> kUnexpectedCharacter at 1
+//   "1.2.3"                          -> kSecondPoint at 3
+//   "1234567890123456789"            -> kTooManyDigits at 18; 百京 (10^18) too
+// Bytes that are no character of the encoding (a Shift_JIS lead byte without its trail byte,
+// malformed UTF-8) are unexpected characters.
+LUMONUMBER_API ParseResult ParseFormatted(std::string_view text,
+                                          TextEncoding encoding = TextEncoding::kShiftJis);
+// The same for a zero-terminated text; a null pointer is an empty text.
+LUMONUMBER_API ParseResult ParseFormatted(const char* text,
+                                          TextEncoding encoding = TextEncoding::kShiftJis);
+
+// ---------------------------------------------------------------------------------------------
+// Kanji numerals
+//
+// ToKanji writes a record as kanji numerals, in Shift_JIS; ShiftJisToUtf8 gives the UTF-8 form
+// and ParseFormatted reads every style back. The examples show the text as characters.
+// ---------------------------------------------------------------------------------------------
+
+enum class KanjiStyle {
+    // 〇一二三四五六七八九, the units 十 百 千 within a group of four digits, the group marks
+    // 万 億 兆 京; 一 is left out before 十, 百 and 千 but written before a group mark.
+    kPlain,
+    // Daiji, for receipts and contracts, hard to alter: 零壱弐参四伍六七八九, 拾 百 千, 萬 億 兆
+    // 京; 壱 is written before 百, 千 and a group mark, not before 拾.
+    kFinancial,
+    // One kanji digit per digit, for vertical writing.
+    kDigits,
+    // kFinancial between 金 and 円也, for whole amounts of zero or more only.
+    kReceipt,
+};
+
+// Why ToKanji wrote nothing.
+enum class KanjiError {
+    kNone = 0,
+    kTooLarge,        // the integer part has more than 20 digits (10^20 or more)
+    kNotWholeAmount,  // kReceipt of a negative or fractional value (after rounding)
+};
+
+struct KanjiResult {
+    // The numeral, Shift_JIS; empty when error is not kNone.
+    std::string text;
+    KanjiError error = KanjiError::kNone;
+
+    bool ok() const { return error == KanjiError::kNone; }
+};
+
+// The kanji numeral of number's value. First the record is rounded as number.Round(flags,
+// position) rounds it (NUM_FLOOR, NUM_ROUNDUP, NUM_ROUNDHALF at position; position > 0 keeps
+// multiples of 10^position, position <= 0 keeps -position places; no rounding bit at a
+// position of 0 or below changes nothing); the other bits of flags but NUM_TRIANGLE are
+// ignored, and so is the overflow flag. Empty groups of four are skipped; zero is 〇 (零).
+// A fraction follows the integer part, its trailing zeros left out: ・ and one digit each in
+// kPlain and kDigits, 点 and daiji digits in kFinancial. A negative value has マイナス in
+// front, or with NUM_TRIANGLE, △. Integer parts of up to 20 digits are written: every record
+// of 18 digits, and flagged records of the overflow form up to 10^20 - 1.
+//   10 -> 十;  110 -> 百十;  1001 -> 千一;  10000 -> 一万;  10010 -> 一万十
+//   11000000 -> 千百万;  100010001 -> 一億一万一;  2026 -> 二千二十六
+//   12345 -> 一万二千三百四十五;  0 -> 〇
+//   123456789012345678 -> 十二京三千四百五十六兆七千八百九十億千二百三十四万五千六百七十八
+//   3.14 -> 三・一四;  1234.05 -> 千二百三十四・〇五;  0.5 -> 〇・五;  1.50 -> 一・五
+//   -12345 -> マイナス一万二千三百四十五;  -12345, NUM_TRIANGLE -> △一万二千三百四十五
+//   kFinancial: 10 -> 拾;  11 -> 拾壱;  100 -> 壱百;  110 -> 壱百拾;  1001 -> 壱千壱
+//               100000 -> 拾萬;  11000000 -> 壱千壱百萬;  12345 -> 壱萬弐千参百四拾伍
+//               3.14 -> 参点壱四;  0.5 -> 零点伍;  0 -> 零
+//   kDigits:    2026 -> 二〇二六;  3.14 -> 三・一四;  0 -> 〇
+//   kReceipt:   12345 -> 金壱萬弐千参百四拾伍円也
+//               1234.5, NUM_ROUNDHALF, 0 -> 金壱千弐百参拾伍円也
+//   1234.5678, NUM_ROUNDHALF, -2 -> 千二百三十四・五七
+//   1234567, NUM_FLOOR, 3 -> 百二十三万四千
+// Failures, with an empty text:
+//   10^20 (100000000000000000 at -3) -> kTooLarge
+//   kReceipt of -1, of 0.5           -> kNotWholeAmount
+// Values of many places write all of them (1 at 40 places -> 〇・ then 39 〇 and 一).
+LUMONUMBER_API KanjiResult ToKanji(const CLumoNumber& number, KanjiStyle style = KanjiStyle::kPlain,
+                                   short flags = 0, short position = 0);
 
 }  // namespace lumo
 

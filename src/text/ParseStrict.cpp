@@ -143,6 +143,18 @@ const char* ParseErrorText(ParseError error) {
             return "sign or point without digits";
         case ParseError::kTooManyDigits:
             return "more than 18 significant digits";
+        case ParseError::kBadGrouping:
+            return "commas not between groups of three digits";
+        case ParseError::kSecondSign:
+            return "second sign";
+        case ParseError::kSignAfterNumber:
+            return "sign after the number";
+        case ParseError::kMixedWidth:
+            return "half-width and full-width digits mixed";
+        case ParseError::kBadKanji:
+            return "kanji numeral out of order";
+        case ParseError::kUnbalancedParenthesis:
+            return "bracket without its partner";
     }
     return "unknown error";
 }

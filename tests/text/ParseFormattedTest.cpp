@@ -1,0 +1,293 @@
+// Reading formatted amounts: what screens, spreadsheets and people write, in UTF-8 and in
+// Shift_JIS bytes, and the faults with their kinds and byte positions.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "LumoNumberText.h"
+
+namespace {
+
+using lumo::ParseError;
+using lumo::ParseFormatted;
+using lumo::TextEncoding;
+
+struct Good {
+    std::string text;
+    long long value;
+    int place;
+};
+
+struct Bad {
+    std::string text;
+    ParseError error;
+    std::size_t position;
+};
+
+::testing::AssertionResult Holds(const lumo::ParseResult& r, long long value, int place) {
+    if (r.ok() && r.value.m_llValue == value && r.value.m_nPlace == place &&
+        r.value.m_nOverflow == 0 && r.position == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "error " << static_cast<int>(r.error) << " at " << r.position << ", holds "
+           << r.value.m_llValue << " at " << r.value.m_nPlace << "; want " << value << " at "
+           << place;
+}
+
+void ExpectFault(const lumo::ParseResult& r, const Bad& c) {
+    EXPECT_EQ(r.error, c.error) << '"' << c.text << '"';
+    EXPECT_EQ(r.position, c.position) << '"' << c.text << '"';
+    EXPECT_EQ(r.value.m_llValue, 0) << '"' << c.text << '"';
+    EXPECT_EQ(r.value.m_nPlace, 0) << '"' << c.text << '"';
+    EXPECT_STRNE(lumo::ParseErrorText(r.error), "") << '"' << c.text << '"';
+}
+
+TEST(ParseFormatted, ReadsArabicAmountsInUtf8) {
+    const Good cases[] = {
+        {"1234", 1234, 0},
+        {"1,234", 1234, 0},
+        {"1,234,567.891", 1234567891, 3},
+        {"00,012,345", 12345, 0},
+        {"1234.00", 123400, 2},
+        {"+1,000", 1000, 0},
+        {"-¥1,234", -1234, 0},
+        {"¥-1,234", -1234, 0},
+        {"△¥1,234", -1234, 0},
+        {"▲1,234", -1234, 0},
+        {"－1,234", -1234, 0},
+        {"−1,234", -1234, 0},  // U+2212
+        {"(1,234)", -1234, 0},
+        {"(¥1,234)", -1234, 0},
+        {"¥(1,234)", -1234, 0},
+        {"（１，２３４）", -1234, 0},
+        {"(1,234円)", -1234, 0},
+        {"(1,234)円", -1234, 0},
+        {"￥１，２３４．５", 12345, 1},
+        {"－￥１，２３４．５", -12345, 1},
+        {"＋￥０", 0, 0},
+        {"１２３４", 1234, 0},
+        {"1,234円", 1234, 0},
+        {"金1,234円也", 1234, 0},
+        {"金1,234也", 1234, 0},
+        {"　￥1,234円　", 1234, 0},
+        {"   12.3   ", 123, 1},
+        {" 　 -0.00", 0, 2},
+        {".5", 5, 1},
+        {"5.", 5, 0},
+        {"マイナス5", -5, 0},
+        {"999,999,999,999,999,999", 999999999999999999LL, 0},
+        // Leading zeros and trailing fractional zeros beyond 18 digits, as ParseStrict.
+        {"0,000,000,000,000,000,000,012", 12, 0},
+        {"1.000000000000000000000", 100000000000000000LL, 17},
+    };
+    for (const Good& c : cases) {
+        EXPECT_TRUE(Holds(ParseFormatted(c.text, TextEncoding::kUtf8), c.value, c.place))
+            << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseFormatted, ReadsKanjiNumeralsAndTheirVariants) {
+    const Good cases[] = {
+        {"〇", 0, 0},
+        {"零", 0, 0},
+        {"十", 10, 0},
+        {"一十", 10, 0},
+        {"拾", 10, 0},
+        {"壱拾", 10, 0},
+        {"千", 1000, 0},
+        {"一千", 1000, 0},
+        {"阡", 1000, 0},
+        {"壱阡", 1000, 0},
+        {"二千二十六", 2026, 0},
+        {"弐千弐拾六", 2026, 0},
+        {"二〇二六", 2026, 0},
+        {"〇五", 5, 0},
+        {"一万", 10000, 0},
+        {"壱萬", 10000, 0},
+        {"千百萬", 11000000, 0},
+        {"千万", 10000000, 0},
+        {"一億一万一", 100010001, 0},
+        {"一億一", 100000001, 0},
+        {"十二京三千四百五十六兆七千八百九十億千二百三十四万五千六百七十八", 123456789012345678LL,
+         0},
+        {"九拾九京九千九百九拾九兆九千九百九拾九億九千九百九拾九萬九千九百九拾九",
+         999999999999999999LL, 0},
+        {"三・一四", 314, 2},
+        {"参点壱四", 314, 2},
+        {"三点一四", 314, 2},
+        {"千二百三十四・〇五", 123405, 2},
+        {"〇・五", 5, 1},
+        {"零点伍", 5, 1},
+        {"一・五〇", 150, 2},
+        {"マイナス一万二千三百四十五", -12345, 0},
+        {"△一万二千三百四十五", -12345, 0},
+        {"▲壱萬", -10000, 0},
+        {"(壱萬)", -10000, 0},
+        {"金壱萬弐千参百四拾伍円也", 12345, 0},
+        {"金壱萬弐千参百四拾伍也", 12345, 0},
+        {"¥千円", 1000, 0},
+        {"　金壱千円也　", 1000, 0},
+    };
+    for (const Good& c : cases) {
+        EXPECT_TRUE(Holds(ParseFormatted(c.text, TextEncoding::kUtf8), c.value, c.place))
+            << '"' << c.text << '"';
+    }
+}
+
+// Shift_JIS as GetString writes it: 0x5C is the yen mark, but only as a single byte; the
+// trail byte 0x5C of 十 (0x8F 0x5C) is part of the kanji.
+TEST(ParseFormatted, ReadsShiftJisBytes) {
+    const Good cases[] = {
+        {"\x5C"
+         "1,234",
+         1234, 0},
+        {"-\x5C"
+         "1,234",
+         -1234, 0},
+        {"\x81\xA2\x5C"
+         "1,234",
+         -1234, 0},  // △¥1,234
+        {"\x81\xA3"
+         "5",
+         -5, 0},  // ▲5
+        {"\x81\x7C\x81\x8F\x82\x50\x81\x43\x82\x51\x82\x52\x82\x53\x81\x44\x82\x54", -12345,
+         1},                                  // －￥１，２３４．５
+        {"\x81\x7B\x82\x50", 1, 0},           // ＋１
+        {"\x81\x69\x82\x50\x81\x6A", -1, 0},  // （１）
+        {"\x81\x40\x81\x40"
+         "12\x81\x40",
+         12, 0},                          // ideographic spaces
+        {"\x8F\x5C", 10, 0},              // 十
+        {"\x5C\x8F\x5C\x89\x7E", 10, 0},  // ¥十円
+        {"\x88\xEA\x96\x9C\x93\xF1\x90\xE7\x8E\x4F\x95\x53\x8E\x6C\x8F\x5C\x8C\xDC", 12345, 0},
+        {"\x8B\xE0\x88\xEB\xE4\xDD\x93\xF3\xE8\x94\x8E\x51\x95\x53\x8E\x6C\x8F\x45\x8C\xDE"
+         "\x89\x7E\x96\xE7",
+         12345, 0},                                    // 金壱萬弐阡参百四拾伍円也
+        {"\x8E\x4F\x81\x45\x88\xEA\x8E\x6C", 314, 2},  // 三・一四
+        {"\x97\xEB\x93\x5F\x8C\xDE", 5, 1},            // 零点伍
+        {"\x83\x7D\x83\x43\x83\x69\x83\x58\x8C\xDC", -5, 0},  // マイナス五
+    };
+    for (const Good& c : cases) {
+        EXPECT_TRUE(Holds(ParseFormatted(c.text), c.value, c.place)) << '"' << c.text << '"';
+        EXPECT_TRUE(
+            Holds(ParseFormatted(c.text.c_str(), TextEncoding::kShiftJis), c.value, c.place));
+    }
+}
+
+TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
+    const Bad cases[] = {
+        {"", ParseError::kEmpty, 0},
+        {"   ", ParseError::kEmpty, 3},
+        {"　", ParseError::kEmpty, 3},
+        {"1,23", ParseError::kBadGrouping, 4},
+        {"1,2345", ParseError::kBadGrouping, 5},
+        {"1234,567", ParseError::kBadGrouping, 4},
+        {"1,23,456", ParseError::kBadGrouping, 4},
+        {",123", ParseError::kBadGrouping, 0},
+        {"1,,234", ParseError::kBadGrouping, 2},
+        {"1,234,", ParseError::kBadGrouping, 6},
+        {"1,23.5", ParseError::kBadGrouping, 4},
+        {"1.234,5", ParseError::kBadGrouping, 5},
+        {"１，２３", ParseError::kBadGrouping, 12},
+        {"--5", ParseError::kSecondSign, 1},
+        {"-(5)", ParseError::kSecondSign, 1},
+        {"(-5)", ParseError::kSecondSign, 1},
+        {"△-5", ParseError::kSecondSign, 3},
+        {"-¥+5", ParseError::kSecondSign, 3},
+        {"マイナス△5", ParseError::kSecondSign, 12},
+        {"5-", ParseError::kSignAfterNumber, 1},
+        {"1,234△", ParseError::kSignAfterNumber, 5},
+        {"5円-", ParseError::kSignAfterNumber, 4},
+        {"5 +", ParseError::kSignAfterNumber, 2},
+        {"五マイナス", ParseError::kSignAfterNumber, 3},
+        {"1２", ParseError::kMixedWidth, 1},
+        {"１2", ParseError::kMixedWidth, 3},
+        {"１，２３4", ParseError::kMixedWidth, 12},
+        {"(5", ParseError::kUnbalancedParenthesis, 0},
+        {"5)", ParseError::kUnbalancedParenthesis, 1},
+        {"(5))", ParseError::kUnbalancedParenthesis, 3},
+        {"二三百", ParseError::kBadKanji, 3},
+        {"百千", ParseError::kBadKanji, 3},
+        {"十十", ParseError::kBadKanji, 3},
+        {"千〇六", ParseError::kBadKanji, 3},
+        {"万", ParseError::kBadKanji, 0},
+        {"一万億", ParseError::kBadKanji, 6},
+        {"一億二億", ParseError::kBadKanji, 9},
+        {"一万二兆", ParseError::kBadKanji, 9},
+        {"・五", ParseError::kBadKanji, 0},
+        {"三点", ParseError::kBadKanji, 3},
+        {"三・十", ParseError::kBadKanji, 6},
+        {"三・一・四", ParseError::kSecondPoint, 9},
+        {"¥", ParseError::kNoDigits, 0},
+        {"-", ParseError::kNoDigits, 0},
+        {"金円也", ParseError::kNoDigits, 0},
+        {" (", ParseError::kNoDigits, 1},
+        {"-.", ParseError::kNoDigits, 0},
+        {"¥.", ParseError::kNoDigits, 2},
+        {"1万", ParseError::kUnexpectedCharacter, 1},
+        {"1 2", ParseError::kUnexpectedCharacter, 1},
+        {"¥¥1", ParseError::kUnexpectedCharacter, 2},
+        {"\\1", ParseError::kUnexpectedCharacter, 0},  // a backslash in UTF-8
+        {"¥ 1", ParseError::kUnexpectedCharacter, 2},
+        {"1円円", ParseError::kUnexpectedCharacter, 4},
+        {"1也円", ParseError::kUnexpectedCharacter, 4},
+        {"1金", ParseError::kUnexpectedCharacter, 1},
+        {"¥金1", ParseError::kUnexpectedCharacter, 2},
+        {"1e5", ParseError::kUnexpectedCharacter, 1},
+        {"\t1", ParseError::kUnexpectedCharacter, 0},
+        {"1.2.3", ParseError::kSecondPoint, 3},
+        {"１．２．３", ParseError::kSecondPoint, 9},
+        {"1234567890123456789", ParseError::kTooManyDigits, 18},
+        {"1,234,567,890,123,456,789", ParseError::kTooManyDigits, 24},
+        {"-¥１２３４５６７８９０１２３４５６７８９", ParseError::kTooManyDigits, 57},
+        {"百京", ParseError::kTooManyDigits, 6},                     // 10^18: its ones, not written
+        {"千京一", ParseError::kTooManyDigits, 9},                   // its tens digit, not written
+        {"九千九百九十九京九十九", ParseError::kTooManyDigits, 24},  // the tens 九
+        {"一二三四五六七八九〇一二三四五六七八九", ParseError::kTooManyDigits, 54},
+        // The syntax is checked before the digit count.
+        {"1234567890123456789x", ParseError::kUnexpectedCharacter, 19},
+        // Malformed UTF-8: a lone continuation byte, a cut sequence, an overlong form, a
+        // surrogate, a code point beyond U+10FFFF.
+        {"1\x80", ParseError::kUnexpectedCharacter, 1},
+        {"1\xE3\x80", ParseError::kUnexpectedCharacter, 1},
+        {"\xC0\xB1", ParseError::kUnexpectedCharacter, 0},
+        {"\xE0\x80\xB1", ParseError::kUnexpectedCharacter, 0},
+        {"\xED\xA0\x80", ParseError::kUnexpectedCharacter, 0},
+        {"\xF4\x90\x80\x80", ParseError::kUnexpectedCharacter, 0},
+        {std::string("1\0", 2), ParseError::kUnexpectedCharacter, 1},
+    };
+    for (const Bad& c : cases) {
+        ExpectFault(ParseFormatted(c.text, TextEncoding::kUtf8), c);
+    }
+}
+
+TEST(ParseFormatted, NamesTheFaultAndItsPositionInShiftJis) {
+    const Bad cases[] = {
+        {"\x5C\x5C"
+         "1",
+         ParseError::kUnexpectedCharacter, 1},
+        {"\x82\x50"
+         "2",
+         ParseError::kMixedWidth, 2},                            // １2
+        {"\x88\xEA\x8F\x5C\x8F\x5C", ParseError::kBadKanji, 4},  // 一十十
+        {"1\x81", ParseError::kUnexpectedCharacter, 1},          // a lead byte at the end
+        {"1\x82\x20", ParseError::kUnexpectedCharacter, 1},      // a lead byte, no trail byte
+        {"\xB1"
+         "1",
+         ParseError::kUnexpectedCharacter, 0},               // half-width katakana
+        {"1\x85\x40", ParseError::kUnexpectedCharacter, 1},  // no character of the code page
+        {"1,234\x81\xA2", ParseError::kSignAfterNumber, 5},  // 1,234△
+        {"\x81\x40", ParseError::kEmpty, 2},
+        {"\x93\xF1\x95\x53\x8B\x9E", ParseError::kTooManyDigits, 6},  // 二百京
+    };
+    for (const Bad& c : cases) {
+        ExpectFault(ParseFormatted(c.text, TextEncoding::kShiftJis), c);
+    }
+    const lumo::ParseResult null = ParseFormatted(static_cast<const char*>(nullptr));
+    EXPECT_EQ(null.error, ParseError::kEmpty);
+    EXPECT_EQ(null.position, 0u);
+}
+
+}  // namespace
