@@ -412,6 +412,13 @@ LUMONUMBER_API int _PreCalc(int firstPlace, int secondPlace, CLumoNumber& result
 //
 // Each returns a new record; the operands are not changed and may be the same record. A
 // result is flagged when an operand is flagged or the operation overflows.
+// Place counts are worked out exactly, and a result whose exact place count leaves the int
+// range is flagged and kept as close as the record allows: beyond INT_MAX places (a number
+// below 10^-INT_MAX) the digits above place INT_MAX, truncated, or 0 at place 0 when none are
+// left; below INT_MIN (more integer digits than any count holds) the leading digits at
+// INT_MIN. So no result stands for a different number without the flag:
+//   1 at INT_MAX * 1 at 17 -> 0 at 0, flag 1;   123456789 at INT_MAX * 0.01 -> 1234567 at
+//   INT_MAX, flag 1;   1 at INT_MAX / 1 -> 1 at INT_MAX, flag 0 (exact)
 // ---------------------------------------------------------------------------------------------
 
 // a + b and a - b: places aligned, trailing fractional zeros trimmed, then normalized

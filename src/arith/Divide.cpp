@@ -1,13 +1,9 @@
 // Division: the quotient truncated after its 18th significant digit, found with one wide
-// division of the dividend scaled to give exactly 18 or 19 quotient digits. The long
-// division of StepwiseDivide.h defines the results.
-//
-// The long division may stop early at an exact quotient and so hold fewer digits; the
-// record it stores is the same, since trimming and the overflow form depend only on the
-// number. That holds while no place count saturates, so place counts within 2^30 of each
-// other take this route and the others the long division.
+// division of the dividend scaled to give exactly 18 or 19 quotient digits, the same digits
+// that long division finds one per step. The place count is worked out in 64 bits, so that
+// records at the two ends of the int range divide exactly too, and a quotient whose exact
+// place count leaves the int range is fitted to the record, flagged.
 #include "arith/ArithResult.h"
-#include "arith/StepwiseDivide.h"
 #include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
@@ -18,19 +14,14 @@ namespace {
 
 using lumo::detail::UInt128;
 
-constexpr long long kPlaceReach = 1LL << 30;
-
-LUMONUMBER_NOINLINE CLumoNumber DivideFarPlaces(const CLumoNumber& a, const CLumoNumber& b) {
-    return lumo::detail::DivideStepwise(a, b);
+LUMONUMBER_NOINLINE CLumoNumber QuotientAtFarPlace(long long value, long long place, int flag) {
+    return lumo::detail::StoreAtExactPlace(value, place, flag);
 }
 
 }  // namespace
 
 CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b) {
     const long long placeDifference = static_cast<long long>(a.m_nPlace) - b.m_nPlace;
-    if (placeDifference > kPlaceReach || placeDifference < -kPlaceReach) {
-        return DivideFarPlaces(a, b);
-    }
     CLumoNumber result = lumo::detail::RecordOf(a, 0, 0, 0);
     lumo::detail::CarryOperandFlags(result, a, b);
     // Division by zero gives the zero record with no flag of its own; a zero dividend gives
@@ -56,6 +47,9 @@ CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b) {
     // digits has 18 digits.
     const long long value = lumo::detail::WithSign((a.m_llValue ^ b.m_llValue) < 0, digits);
     const long long place = placeDifference + shift;
+    if (place > 2147483647LL || place < -2147483648LL) {
+        return QuotientAtFarPlace(value, place, result.m_nOverflow);
+    }
     if (place >= 0) {
         result.m_llValue = value;
         result.m_nPlace = static_cast<int>(place);

@@ -99,16 +99,48 @@ LUMONUMBER_NOINLINE CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumo
     return lumo::detail::RecordOf(a, p.value, p.place, flag);
 }
 
+// Place sums this far inside the int range keep every place count that the paths above work
+// out (at most 40 away from the sum) inside it too.
+constexpr long long kPlaceMargin = 40;
+
+bool IsNearPlaceLimits(long long placeSum) {
+    return placeSum > 2147483647LL - kPlaceMargin || placeSum < -2147483648LL + kPlaceMargin;
+}
+
+// Non-zero operands whose place counts sum near or beyond the int range: the product of the
+// unscaled values (the same paths, at place 0), its place count then moved by the sum in 64
+// bits and fitted to the record. Where the exact count fits the int range this is the record
+// the paths above give; where it does not, the result is flagged.
+LUMONUMBER_NOINLINE CLumoNumber MultiplyFarPlaces(const CLumoNumber& a, const CLumoNumber& b,
+                                                  long long placeSum) {
+    const int flag = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0;
+    if (IsFastFactor(lumo::detail::Magnitude(a.m_llValue)) &&
+        IsFastFactor(lumo::detail::Magnitude(b.m_llValue))) {
+        // Exact, and no overflow test, as on the small path.
+        return lumo::detail::StoreAtExactPlace(a.m_llValue * b.m_llValue, placeSum, flag, false);
+    }
+    const CLumoNumber unscaled =
+        lumo::detail::RecordOf(a, a.m_llValue, 0, 0) * lumo::detail::RecordOf(b, b.m_llValue, 0, 0);
+    CLumoNumber result =
+        lumo::detail::StoreAtExactPlace(unscaled.m_llValue, unscaled.m_nPlace + placeSum, flag);
+    result.m_nOverflow |= flag;
+    return result;
+}
+
 }  // namespace
 
 CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b) {
+    const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
+    if (IsNearPlaceLimits(placeSum) && a.m_llValue != 0 && b.m_llValue != 0) {
+        return MultiplyFarPlaces(a, b, placeSum);
+    }
     if (!IsFastFactor(lumo::detail::Magnitude(a.m_llValue)) ||
         !IsFastFactor(lumo::detail::Magnitude(b.m_llValue))) {
         return MultiplyLarger(a, b);
     }
     // Below 10^16 in magnitude: always exact, and no overflow test on this path.
     long long value = a.m_llValue * b.m_llValue;
-    int place = lumo::detail::ClampPlace(static_cast<long long>(a.m_nPlace) + b.m_nPlace);
+    int place = lumo::detail::ClampPlace(placeSum);
     lumo::detail::TrimTrailingZerosFast(value, place);
     return lumo::detail::RecordOf(a, value, place, (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0);
 }

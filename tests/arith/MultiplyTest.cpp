@@ -65,7 +65,8 @@ const ProductCase kProductCases[] = {
     {{0, -20, 0}, {5, 0, 0}, {0, -20, 0}},
     {{0, -5, 0}, {123456789012345678, 0, 0}, {0, -5, 0}},
     // Place sums beyond the int range saturate.
-    {{3, INT_MAX, 0}, {3, INT_MAX, 0}, {9, INT_MAX, 0}},
+    // 9 at 2^32 - 2 places lies below 10^-INT_MAX: nothing of it is left at INT_MAX places.
+    {{3, INT_MAX, 0}, {3, INT_MAX, 0}, {0, 0, 1}},
     {{123456789012345678, INT_MIN, 0}, {2, INT_MIN, 0}, {246913578024691356, INT_MIN, 1}},
 };
 

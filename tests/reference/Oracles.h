@@ -1,16 +1,16 @@
 // Test oracles: the operations in their plainest form, built on the routes that define the
-// results (the wide sum, long division, the stepwise remainder, threshold rounding, the text
-// route of the floating-point constructors), for the differential tests to hold the fast
-// paths against. The multiplication oracle is ReferenceMultiply.h.
+// results (the wide sum, long division (ReferenceDivide.h), the stepwise remainder, threshold
+// rounding, the text route of the floating-point constructors), for the differential tests to hold
+// the fast paths against. The multiplication oracle is ReferenceMultiply.h.
 #ifndef LUMONUMBER_TESTS_REFERENCE_ORACLES_H
 #define LUMONUMBER_TESTS_REFERENCE_ORACLES_H
 
 #include <cmath>
 
-#include "arith/StepwiseDivide.h"
 #include "arith/StepwiseRemainder.h"
 #include "arith/WideAddSub.h"
 #include "core/FloatViaText.h"
+#include "reference/ReferenceDivide.h"
 #include "round/ThresholdRound.h"
 
 namespace lumo {
@@ -46,10 +46,6 @@ inline int Greater(const CLumoNumber& a, const CLumoNumber& b) {
 }
 inline int GreaterEqual(const CLumoNumber& a, const CLumoNumber& b) {
     return Subtract(a, b).m_llValue >= 0 ? 1 : 0;
-}
-
-inline CLumoNumber Divide(const CLumoNumber& a, const CLumoNumber& b) {
-    return detail::DivideStepwise(a, b);
 }
 
 inline CLumoNumber Remainder(const CLumoNumber& a, const CLumoNumber& b) {

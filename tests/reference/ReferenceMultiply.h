@@ -29,7 +29,7 @@ inline void Multiply64(const CLumoNumber& a, const CLumoNumber& b, long long pla
 
 // The product's 18 leading digits, truncated, at the place count that keeps its scale.
 inline void MultiplyDigitArrays(const CLumoNumber& a, int ka, const CLumoNumber& b, int kb,
-                                CLumoNumber& result) {
+                                CLumoNumber& result, long long& exactPlace) {
     detail::DigitCells product;
     detail::MultiplyDigitCells(detail::Magnitude(a.m_llValue), ka, detail::Magnitude(b.m_llValue),
                                kb, product);
@@ -44,7 +44,8 @@ inline void MultiplyDigitArrays(const CLumoNumber& a, int ka, const CLumoNumber&
     const unsigned long long leading = detail::ReadLeadingDigitCells(product);
     const bool negative = (a.m_llValue < 0) != (b.m_llValue < 0);
     result.m_llValue = detail::WithSign(negative && leading != 0, leading);
-    result.m_nPlace = detail::ClampPlace(18 - integerDigits);
+    exactPlace = 18 - integerDigits;
+    result.m_nPlace = detail::ClampPlace(exactPlace);
     if (integerDigits > 18 && leading != 0) {
         result.m_nOverflow = 1;
     }
@@ -53,18 +54,29 @@ inline void MultiplyDigitArrays(const CLumoNumber& a, int ka, const CLumoNumber&
 inline CLumoNumber Multiply(const CLumoNumber& a, const CLumoNumber& b) {
     CLumoNumber result;
     const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
-    if (IsFastFactor(a.m_llValue) && IsFastFactor(b.m_llValue)) {
+    // The product's digits and their exact place count, for the fit to the int range below.
+    long long digits = 0;
+    long long exactPlace = placeSum;
+    const bool fastFactors = IsFastFactor(a.m_llValue) && IsFastFactor(b.m_llValue);
+    if (fastFactors) {
         // Below 10^16 in magnitude: always exact, and no overflow test on this path.
         result.m_llValue = a.m_llValue * b.m_llValue;
         result.m_nPlace = detail::ClampPlace(placeSum);
+        digits = result.m_llValue;
     } else {
         const int ka = _KetaCount(a.m_llValue);
         const int kb = _KetaCount(b.m_llValue);
         if (ka + kb <= 18) {
+            digits = a.m_llValue * b.m_llValue;
             Multiply64(a, b, placeSum, result);
         } else {
-            MultiplyDigitArrays(a, ka, b, kb, result);
+            MultiplyDigitArrays(a, ka, b, kb, result, exactPlace);
+            digits = result.m_llValue;
         }
+    }
+    if (digits != 0 && (exactPlace > 2147483647LL || exactPlace < -2147483648LL)) {
+        // A place count beyond the int range: fitted as operator* fits it.
+        result = detail::StoreAtExactPlace(digits, exactPlace, 0, !fastFactors);
     }
     detail::TrimResult(result);
     detail::CarryOperandFlags(result, a, b);
