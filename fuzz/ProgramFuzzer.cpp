@@ -12,10 +12,10 @@
 
 #include "FuzzSupport.h"
 #include "LumoBase.h"
-#include "LumoInternal.h"
 #include "LumoNumber.h"
 #include "Reference.h"
 #include "RenderChecks.h"
+#include "core/LumoInternal.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ CLumoNumber KetaCorrectReference(long long value, int place) {
     number.m_nPlace = place;
     if (value < kLimit && value > -kLimit)
         return number;
-    const int digits = _KetaCount(value);
+    const int digits = lumo::detail::_KetaCount(value);
     if (digits == 19) {
         number.m_llValue = value / 10;
         number.m_nPlace = place - 1;
@@ -135,7 +135,7 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
     const CLumoNumber& scaled = firstScaled ? a : b;
     const long long difference = firstScaled ? static_cast<long long>(b.m_nPlace) - a.m_nPlace
                                              : static_cast<long long>(a.m_nPlace) - b.m_nPlace;
-    const long long cut = difference + _KetaCount(scaled.m_llValue) - 18;
+    const long long cut = difference + lumo::detail::_KetaCount(scaled.m_llValue) - 18;
     const SlowDecimal result = NumberOf(r);
     const std::string context = what + " gave " + Describe(r) + ", exact " + exact.PlainText();
     if (cut <= 0) {

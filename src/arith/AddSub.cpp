@@ -7,9 +7,9 @@
 // counts too far apart) takes the wide sum of WideAddSub.h.
 #include "arith/ExactAlign.h"
 #include "arith/WideAddSub.h"
-#include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ inline bool WithinPlainLimit(long long first, long long second) {
 inline CLumoNumber StoreSum(const CLumoNumber& a, const CLumoNumber& b, long long value,
                             int place) {
     // Trimming comes first, so that a 19-digit sum ending in zeros stays exact.
-    lumo::detail::TrimTrailingZerosFast(value, place);
+    lumo::detail::TrimTrailingZeros(value, place);
     const int flag = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0;
     if (static_cast<unsigned long long>(value) + (kOverflowBound - 1) > 2 * (kOverflowBound - 1)) {
         CLumoNumber result = NormalizeSum(lumo::detail::RecordOf(a, value, place, 0));

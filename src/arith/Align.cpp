@@ -17,7 +17,7 @@ void AlignValues(LumoNumber_Place which, long long difference, int& alignedPlace
     }
     // The scaled value grows to 18 digits at most. A 19-digit one (from the floating-point
     // constructors) has no room at all: it stays, and the other is cut to its place count.
-    const int digits = _KetaCount(scaled);
+    const int digits = lumo::detail::_KetaCount(scaled);
     const long long room = digits >= 18 ? 0 : 18 - digits;
     const long long up = difference < room ? difference : room;
     const long long cut = difference - up;

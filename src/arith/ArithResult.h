@@ -5,10 +5,10 @@
 #include <cassert>
 
 #include "LumoBase.h"
-#include "core/FastTrim.h"
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 
 namespace lumo {
 namespace detail {
@@ -16,18 +16,6 @@ namespace detail {
 // A place count worked out in 64 bits, held within the int range.
 inline int ClampPlace(long long place) {
     return AddPlace(0, place);
-}
-
-// Trailing-zero trimming of a result. A zero ends at place 0 at once instead of being
-// divided once per place, which a place count near the int range would make endless.
-inline void TrimResult(CLumoNumber& result) {
-    if (result.m_llValue == 0) {
-        if (result.m_nPlace > 0) {
-            result.m_nPlace = 0;
-        }
-        return;
-    }
-    TrimTrailingZeros(result);
 }
 
 // The overflow form of a product or quotient whose integer part needs more than 18 digits:
@@ -58,7 +46,7 @@ inline CLumoNumber StoreAtExactPlace(long long value, long long place, int flag,
     if (place > 0) {
         int allowance = place < 31 ? static_cast<int>(place) : 31;
         const int before = allowance;
-        TrimTrailingZerosFast(value, allowance);
+        TrimTrailingZeros(value, allowance);
         place -= before - allowance;
     }
     unsigned long long magnitude = Magnitude(value);
@@ -68,7 +56,7 @@ inline CLumoNumber StoreAtExactPlace(long long value, long long place, int flag,
         magnitude = excess > 19 ? 0 : magnitude / PowerOfTen(static_cast<int>(excess));
         int kept = magnitude == 0 ? 0 : 2147483647;
         long long keptValue = WithSign(negative, magnitude);
-        TrimTrailingZerosFast(keptValue, kept);
+        TrimTrailingZeros(keptValue, kept);
         return RecordOf(CLumoNumber(), keptValue, kept, 1);
     }
     if (!overflowForm) {

@@ -4,10 +4,10 @@
 // records at the two ends of the int range divide exactly too, and a quotient whose exact
 // place count leaves the int range is fitted to the record, flagged.
 #include "arith/ArithResult.h"
-#include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 #include "core/WideInt.h"
 
 namespace {
@@ -53,7 +53,7 @@ CLumoNumber operator/(const CLumoNumber& a, const CLumoNumber& b) {
     if (place >= 0) {
         result.m_llValue = value;
         result.m_nPlace = static_cast<int>(place);
-        lumo::detail::TrimTrailingZerosFast(result);
+        lumo::detail::TrimTrailingZeros(result);
     } else {
         // Eighteen digits above the units: the integer part needs more than 18 digits.
         result.m_llValue = value;

@@ -2,10 +2,10 @@
 // below 10^18, and the 128-bit product for everything else, cut to its 18 leading digits with
 // one wide division. The tests hold it against a multiplication of digit arrays.
 #include "arith/ArithResult.h"
-#include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 #include "core/WideInt.h"
 
 namespace {
@@ -94,7 +94,7 @@ LUMONUMBER_NOINLINE CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumo
     } else {
         p = WideProduct(a, b, product);
     }
-    lumo::detail::TrimTrailingZerosFast(p.value, p.place);
+    lumo::detail::TrimTrailingZeros(p.value, p.place);
     const int flag = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : p.flag;
     return lumo::detail::RecordOf(a, p.value, p.place, flag);
 }
@@ -141,7 +141,7 @@ CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b) {
     // Below 10^16 in magnitude: always exact, and no overflow test on this path.
     long long value = a.m_llValue * b.m_llValue;
     int place = lumo::detail::ClampPlace(placeSum);
-    lumo::detail::TrimTrailingZerosFast(value, place);
+    lumo::detail::TrimTrailingZeros(value, place);
     return lumo::detail::RecordOf(a, value, place, (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0);
 }
 

@@ -6,10 +6,10 @@
 // The stepwise remainders of StepwiseRemainder.h define the results.
 #include "arith/ArithResult.h"
 #include "arith/ScaledRemainder.h"
-#include "core/FastTrim.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 #include "core/WideInt.h"
 
 namespace {
@@ -83,7 +83,7 @@ CLumoNumber operator%(const CLumoNumber& a, const CLumoNumber& b) {
     }
     // a's sign; 2^63 (the magnitude of -2^63, kept whole) comes back as itself.
     result.m_llValue = lumo::detail::WithSign(a.m_llValue < 0, magnitude);
-    lumo::detail::TrimTrailingZerosFast(result);
+    lumo::detail::TrimTrailingZeros(result);
     return result;
 }
 

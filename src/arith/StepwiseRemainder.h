@@ -7,6 +7,7 @@
 
 #include "LumoBase.h"
 #include "arith/ArithResult.h"
+#include "core/TrimZeros.h"
 #include "arith/ScaledRemainder.h"
 
 namespace lumo {
@@ -65,7 +66,7 @@ inline CLumoNumber RemainderStepwise(const CLumoNumber& a, const CLumoNumber& b)
         result.m_nPlace = b.m_nPlace;
     }
     result.m_llValue = WithSign(a.m_llValue < 0 && magnitude != 0, magnitude);
-    TrimResult(result);
+    TrimTrailingZeros(result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #define LUMONUMBER_SRC_ARITH_WIDEADDSUB_H
 
 #include "arith/ArithResult.h"
+#include "core/TrimZeros.h"
 #include "core/WideInt.h"
 
 namespace lumo {
@@ -50,7 +51,7 @@ inline void StoreWideSum(UInt128 magnitude, bool negative, CLumoNumber& result) 
     if (result.m_nPlace > 0 && units == 0) {
         result.m_llValue = WithSign(negative, tens);
         --result.m_nPlace;
-        TrimResult(result);
+        TrimTrailingZeros(result);
         _ValueCorrect(result.m_llValue, result.m_nPlace, result.m_nOverflow);
         return;
     }
@@ -74,7 +75,7 @@ inline CLumoNumber AddSubtractWide(const CLumoNumber& a, const CLumoNumber& b, b
     if (FitsSigned(sum, negative)) {
         result.m_llValue = WithSign(negative, sum.low);
         // Trimming comes first, so that a 19-digit sum ending in zeros stays exact.
-        TrimResult(result);
+        TrimTrailingZeros(result);
         _ValueCorrect(result.m_llValue, result.m_nPlace, result.m_nOverflow);
     } else {
         StoreWideSum(sum, negative, result);

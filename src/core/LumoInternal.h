@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "LumoNumber.h"
+#include "core/PowersOfTen.h"
 
 namespace lumo {
 namespace detail {
@@ -30,43 +31,12 @@ inline long long WithSign(bool negative, unsigned long long magnitude) {
     return static_cast<long long>((magnitude ^ sign) - sign);
 }
 
-}  // namespace detail
-}  // namespace lumo
-
 // Number of decimal digits of |value|, zero counting as one: 1 to 19. The most negative
-// 64-bit value has 19 digits. Inline, so that tests reach it without an export.
+// 64-bit value has 19 digits. The one digit count of the library (DigitCount of the
+// magnitude), under the name that the arithmetic's description gives it.
 inline int _KetaCount(long long value) {
-    const unsigned long long m = lumo::detail::Magnitude(value);
-    // A decision tree on powers of ten: at most five comparisons, no division.
-    if (m < 100000000ULL) {  // < 10^8
-        if (m < 10000ULL) {  // < 10^4
-            if (m < 100ULL)
-                return m < 10ULL ? 1 : 2;
-            return m < 1000ULL ? 3 : 4;
-        }
-        if (m < 1000000ULL)
-            return m < 100000ULL ? 5 : 6;
-        return m < 10000000ULL ? 7 : 8;
-    }
-    if (m < 10000000000000ULL) {  // < 10^13
-        if (m < 10000000000ULL)
-            return m < 1000000000ULL ? 9 : 10;
-        if (m < 100000000000ULL)
-            return 11;
-        return m < 1000000000000ULL ? 12 : 13;
-    }
-    if (m < 10000000000000000ULL) {  // < 10^16
-        if (m < 100000000000000ULL)
-            return 14;
-        return m < 1000000000000000ULL ? 15 : 16;
-    }
-    if (m < 100000000000000000ULL)
-        return 17;
-    return m < 1000000000000000000ULL ? 18 : 19;
+    return DigitCount(Magnitude(value));
 }
-
-namespace lumo {
-namespace detail {
 
 // place + delta, held within the int range: place counts that would leave it saturate (they
 // only arise from records built with extreme counts on purpose).
@@ -77,20 +47,6 @@ inline int AddPlace(int place, long long delta) {
     if (sum < -2147483647LL - 1)
         return -2147483647 - 1;
     return static_cast<int>(sum);
-}
-
-// Removes trailing fractional zeros: while the place count is above 0 and the value is a
-// multiple of 10, divides by 10 and lowers the place count. Never lowers it below 0; leaves
-// the flag alone. 1500 at 3 -> 15 at 1; 0 at 4 -> 0 at 0.
-inline void TrimTrailingZeros(CLumoNumber& number) {
-    if (number.m_llValue == 0 && number.m_nPlace > 0) {
-        number.m_nPlace = 0;  // zero at any positive count ends at 0, without a long loop
-        return;
-    }
-    while (number.m_nPlace > 0 && number.m_llValue % 10 == 0) {
-        number.m_llValue /= 10;
-        --number.m_nPlace;
-    }
 }
 
 }  // namespace detail

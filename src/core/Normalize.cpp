@@ -22,7 +22,7 @@ int _IsOverflowValue(long long& value, int& place, int& flag) {
 }
 
 void _SetOverflow(long long& value, int& place, int& flag) {
-    const int digits = _KetaCount(value);
+    const int digits = lumo::detail::_KetaCount(value);
     // For fewer than 18 digits the power is 1 and only the place count moves; the record is
     // then meaningful through its flag alone.
     value /= LumoBpPow10(digits - 18);
@@ -43,7 +43,7 @@ void _ValueCorrect(long long& value, int& place, int& flag) {
         _SetOverflow(value, place, flag);
         return;
     }
-    const int digits = _KetaCount(value);
+    const int digits = lumo::detail::_KetaCount(value);
     place = lumo::detail::AddPlace(place, 18 - digits);
     value /= LumoBpPow10(digits - 18);
     flag = 0;

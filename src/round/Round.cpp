@@ -4,8 +4,8 @@
 // ThresholdRound.h. _RoundDecimalCalc, _RoundIntegerCalc and _Floor are exported steps that
 // Round does not call: each runs one threshold step on its own, as callers of the class may
 // link them.
-#include "core/FastTrim.h"
 #include "core/PowersOfTen.h"
+#include "core/TrimZeros.h"
 #include "round/PlainRound.h"
 #include "round/ThresholdRound.h"
 
@@ -20,7 +20,7 @@ using lumo::detail::RoundLeavingZeros;
 
 void RoundAtPosition(CLumoNumber& number, short flags, int decimalPosition, int integerPosition) {
     if (RoundLeavingZeros(number, flags, decimalPosition, integerPosition)) {
-        lumo::detail::TrimTrailingZerosFast(number);
+        lumo::detail::TrimTrailingZeros(number);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "core/RecordOf.h"
+#include "core/TrimZeros.h"
 
 namespace lumo {
 namespace detail {

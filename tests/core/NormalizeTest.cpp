@@ -4,6 +4,7 @@
 
 #include "LumoBase.h"
 #include "core/LumoInternal.h"
+#include "core/TrimZeros.h"
 #include "support/CoreTestSupport.h"
 
 namespace {
@@ -46,12 +47,12 @@ TEST(KetaCount, CountsDigitsOfTheMagnitude) {
                           {LLONG_MAX, 19},
                           {LLONG_MIN, 19}};
     for (const Case& c : cases)
-        EXPECT_EQ(_KetaCount(c.value), c.digits) << c.value;
+        EXPECT_EQ(lumo::detail::_KetaCount(c.value), c.digits) << c.value;
     long long power = 1;
     for (int k = 1; k <= 18; ++k, power *= 10) {
-        EXPECT_EQ(_KetaCount(power), k);
-        EXPECT_EQ(_KetaCount(power * 10 - 1), k);
-        EXPECT_EQ(_KetaCount(-power), k);
+        EXPECT_EQ(lumo::detail::_KetaCount(power), k);
+        EXPECT_EQ(lumo::detail::_KetaCount(power * 10 - 1), k);
+        EXPECT_EQ(lumo::detail::_KetaCount(-power), k);
     }
 }
 
@@ -180,7 +181,8 @@ TEST(SetLONGLONG, RandomValuesKeepTheirLeadingDigits) {
         const int capped = place < 18 ? place : 17;
         const long long cappedValue = TruncateByPowerOfTen(value, place - capped);
         const bool overLimit = _IsOverflowValue(cappedValue) == 1;
-        ASSERT_EQ(n.m_nPlace, capped - (overLimit && _KetaCount(cappedValue) == 19 ? 1 : 0));
+        ASSERT_EQ(n.m_nPlace,
+                  capped - (overLimit && lumo::detail::_KetaCount(cappedValue) == 19 ? 1 : 0));
         ASSERT_EQ(n.m_nOverflow, overLimit && capped <= 0 ? 1 : 0) << value << " at " << place;
     }
 }

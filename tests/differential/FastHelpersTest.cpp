@@ -4,9 +4,10 @@
 
 #include <climits>
 
-#include "core/FastTrim.h"
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
+#include "core/TrimZeros.h"
+#include "reference/Oracles.h"
 #include "support/RecordSource.h"
 
 namespace {
@@ -33,7 +34,8 @@ TEST(FastHelpers, DigitCountMatchesKetaCountAtEveryPowerOfTen) {
     differential_test::RecordSource source(9);
     for (int i = 0; i < 100000; ++i) {
         const long long value = source.Value();
-        ASSERT_EQ(lumo::detail::DigitCount(lumo::detail::Magnitude(value)), _KetaCount(value))
+        ASSERT_EQ(lumo::detail::DigitCount(lumo::detail::Magnitude(value)),
+                  lumo::detail::_KetaCount(value))
             << value;
     }
 }
@@ -106,8 +108,8 @@ TEST(FastHelpers, TrimMatchesOneZeroAtATime) {
         n.m_nOverflow = 0;
         CLumoNumber fast = n;
         CLumoNumber reference = n;
-        lumo::detail::TrimTrailingZerosFast(fast);
-        lumo::detail::TrimTrailingZeros(reference);
+        lumo::detail::TrimTrailingZeros(fast);
+        lumo::reference::TrimTrailingZerosOneByOne(reference);
         ASSERT_EQ(fast.m_llValue, reference.m_llValue) << n.m_llValue << " at " << n.m_nPlace;
         ASSERT_EQ(fast.m_nPlace, reference.m_nPlace) << n.m_llValue << " at " << n.m_nPlace;
     }

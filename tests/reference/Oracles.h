@@ -16,6 +16,18 @@
 namespace lumo {
 namespace reference {
 
+// Trailing-zero trimming one division per zero, as first written.
+inline void TrimTrailingZerosOneByOne(CLumoNumber& number) {
+    if (number.m_llValue == 0 && number.m_nPlace > 0) {
+        number.m_nPlace = 0;  // zero at any positive count ends at 0, without a long loop
+        return;
+    }
+    while (number.m_nPlace > 0 && number.m_llValue % 10 == 0) {
+        number.m_llValue /= 10;
+        --number.m_nPlace;
+    }
+}
+
 inline CLumoNumber AddOrSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract) {
     return detail::AddSubtractWide(a, b, subtract);
 }

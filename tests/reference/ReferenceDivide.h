@@ -25,8 +25,8 @@ inline void StoreQuotient(long long value, long long place, CLumoNumber& result)
     } else if (place >= 0) {
         result.m_llValue = value;
         result.m_nPlace = detail::ClampPlace(place);
-        detail::TrimResult(result);
-    } else if (_KetaCount(value) - place > 18) {
+        detail::TrimTrailingZeros(result);
+    } else if (detail::_KetaCount(value) - place > 18) {
         // The integer part needs more than 18 digits.
         result.m_llValue = value;
         result.m_nPlace = detail::ClampPlace(place);

@@ -22,7 +22,7 @@ inline void Multiply64(const CLumoNumber& a, const CLumoNumber& b, long long pla
     result.m_llValue = a.m_llValue * b.m_llValue;
     result.m_nPlace = detail::ClampPlace(placeSum);
     // A zero product has no integer digits to overflow, whatever its place count.
-    if (result.m_llValue != 0 && _KetaCount(result.m_llValue) - placeSum >= 19) {
+    if (result.m_llValue != 0 && detail::_KetaCount(result.m_llValue) - placeSum >= 19) {
         detail::SetOverflowExact(result);
     }
 }
@@ -64,8 +64,8 @@ inline CLumoNumber Multiply(const CLumoNumber& a, const CLumoNumber& b) {
         result.m_nPlace = detail::ClampPlace(placeSum);
         digits = result.m_llValue;
     } else {
-        const int ka = _KetaCount(a.m_llValue);
-        const int kb = _KetaCount(b.m_llValue);
+        const int ka = detail::_KetaCount(a.m_llValue);
+        const int kb = detail::_KetaCount(b.m_llValue);
         if (ka + kb <= 18) {
             digits = a.m_llValue * b.m_llValue;
             Multiply64(a, b, placeSum, result);
@@ -78,7 +78,7 @@ inline CLumoNumber Multiply(const CLumoNumber& a, const CLumoNumber& b) {
         // A place count beyond the int range: fitted as operator* fits it.
         result = detail::StoreAtExactPlace(digits, exactPlace, 0, !fastFactors);
     }
-    detail::TrimResult(result);
+    detail::TrimTrailingZeros(result);
     detail::CarryOperandFlags(result, a, b);
     return result;
 }
