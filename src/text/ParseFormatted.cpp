@@ -8,7 +8,6 @@
 
 #include "LumoNumberText.h"
 #include "text/KanjiRead.h"
-#include "text/KanjiTable.h"
 #include "text/ShiftJisBytes.h"
 #include "text/ShiftJisTable.h"
 
@@ -47,11 +46,8 @@ void DecodeShiftJis(std::string_view text, std::vector<DecodedChar>& out) {
         }
         if (lumo::detail::IsShiftJisLeadByte(byte) && i + 1 < size &&
             lumo::detail::IsShiftJisTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-            const unsigned char trail = static_cast<unsigned char>(text[i + 1]);
-            char32_t code = lumo::detail::KanjiShiftJisToUnicode(byte, trail);
-            if (code == 0) {
-                code = lumo::detail::ShiftJisDoubleByteToUnicode(byte, trail);
-            }
+            const char32_t code = lumo::detail::ShiftJisDoubleByteToUnicode(
+                byte, static_cast<unsigned char>(text[i + 1]));
             out.push_back({code == 0 ? kInvalid : code, i});
             i += 2;
             continue;
