@@ -1,6 +1,6 @@
 // Division: long division to 18 significant digits, on native 32-bit integers when both
 // values lie below 10^8, on 64-bit integers otherwise.
-#include "arith/LongDivision.h"
+#include "reference/LongDivision.h"
 #include "support/ArithTestSupport.h"
 
 namespace arith_test {

@@ -8,7 +8,7 @@
 
 #include "LumoBase.h"
 #include "arith/ArithResult.h"
-#include "arith/LongDivision.h"
+#include "reference/LongDivision.h"
 
 namespace lumo {
 namespace reference {

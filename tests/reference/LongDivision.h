@@ -1,8 +1,8 @@
 // Long division of two magnitudes, one quotient digit per step, up to 18 significant digits.
 // Its results define the quotients of operator/; the native 32-bit and the 64-bit forms
 // give the same digits, and a faster computation can be held against both.
-#ifndef LUMONUMBER_SRC_ARITH_LONGDIVISION_H
-#define LUMONUMBER_SRC_ARITH_LONGDIVISION_H
+#ifndef LUMONUMBER_TESTS_REFERENCE_LONGDIVISION_H
+#define LUMONUMBER_TESTS_REFERENCE_LONGDIVISION_H
 
 #include <cassert>
 
@@ -74,4 +74,4 @@ inline LongQuotient LongDivide64(unsigned long long dividend, unsigned long long
 }  // namespace detail
 }  // namespace lumo
 
-#endif  // LUMONUMBER_SRC_ARITH_LONGDIVISION_H
+#endif  // LUMONUMBER_TESTS_REFERENCE_LONGDIVISION_H
