@@ -240,8 +240,9 @@ enum class TextEncoding {
 //   "1２"  "１2"                      -> kMixedWidth at 1, at 3
 //   "(5"  "5)"                       -> kUnbalancedParenthesis at 0, at 1
 //   "二三百"  "百千"  "千〇六"        -> kBadKanji at 3;   "万" -> kBadKanji at 0
-//   "\x5C"  "-"  "金円也"            -> kNoDigits at 0
-//   "1万"  "1 2"  "\x5C\x5C" "1"     -> kUnexpectedCharacter at 1
+//   "¥"  "-"  "金円也"               -> kNoDigits at 0
+//   "1万"  "1 2";  "¥¥1"  "¥ 1"       -> kUnexpectedCharacter at 1; at 2
+//   "\x5C" "1", kUtf8                 -> kUnexpectedCharacter at 0 (a backslash)
 //   "1.2.3"                          -> kSecondPoint at 3
 //   "1234567890123456789"            -> kTooManyDigits at 18; 百京 (10^18) too
 // Bytes that are no character of the encoding (a Shift_JIS lead byte without its trail byte,

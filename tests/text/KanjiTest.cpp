@@ -228,12 +228,9 @@ TEST(ToKanji, ReceiptFormTakesWholeAmountsOfZeroOrMoreOnly) {
     EXPECT_EQ(ToKanji(CLumoNumber("0.4"), kReceipt, NUM_FLOOR, 0).text, Sjis("金零円也"));
 }
 
-// Once the library's Shift_JIS to UTF-8 conversion knows the kanji, its reading of every
-// numeral agrees with the table of this test.
+// The library's Shift_JIS to UTF-8 conversion reads every character of the numerals as the
+// table of this test has it.
 TEST(ToKanji, ConvertsToUtf8ThroughTheLibrary) {
-    if (lumo::ShiftJisToUtf8("\x88\xEA") != "一") {
-        GTEST_SKIP() << "ShiftJisToUtf8 does not map kanji yet";
-    }
     for (const CodePair& code : kCodes) {
         EXPECT_EQ(lumo::ShiftJisToUtf8(code.sjis), code.utf8);
     }
