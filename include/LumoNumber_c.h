@@ -181,6 +181,107 @@ LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_GetString(LumoNumberC value, s
                                                             int decimalWidth, int integerPos,
                                                             char* buffer, size_t bufferSize);
 
+// ---------------------------------------------------------------------------------------------
+// Text services (LumoNumberText.h)
+//
+// Texts come with their length in bytes (pass strlen(text) for a zero-terminated one); a NULL
+// text of length 0 is the empty text. The functions that write text follow the buffer rules of
+// LumoNumberC_GetString: they return the length of the whole result without the zero byte
+// whatever bufferSize is, write the longest prefix of whole characters that leaves room for
+// the zero byte, and write nothing for a NULL buffer or a bufferSize of 0. No exception and no
+// allocation failure crosses into the caller: where memory runs out, an empty text is written
+// and LUMO_NO_MEMORY is returned or reported.
+// ---------------------------------------------------------------------------------------------
+
+// The result of a function that could not get the memory it needed.
+#define LUMO_NO_MEMORY ((size_t)-1)
+
+// The error kinds of the parsers, with the values of lumo::ParseError.
+#define LUMO_PARSE_OK 0
+#define LUMO_PARSE_EMPTY 1                    // nothing but spaces
+#define LUMO_PARSE_UNEXPECTED_CHARACTER 2     // a byte that is no part of a number
+#define LUMO_PARSE_SECOND_POINT 3             // a second decimal point
+#define LUMO_PARSE_NO_DIGITS 4                // a sign or a point without any digit
+#define LUMO_PARSE_TOO_MANY_DIGITS 5          // more than 18 significant digits
+#define LUMO_PARSE_BAD_GROUPING 6             // commas not between groups of three: "1,23"
+#define LUMO_PARSE_SECOND_SIGN 7              // two sign marks, or a sign and brackets
+#define LUMO_PARSE_SIGN_AFTER_NUMBER 8        // "5-"
+#define LUMO_PARSE_MIXED_WIDTH 9              // half-width and full-width digits in one number
+#define LUMO_PARSE_BAD_KANJI 10               // a kanji numeral out of order: "二三百"
+#define LUMO_PARSE_UNBALANCED_PARENTHESIS 11  // "(5", "5)"
+#define LUMO_PARSE_NO_MEMORY (-1)             // memory ran out
+
+typedef struct LumoNumberC_ParseResult {
+    LumoNumberC value;  // the number read; {0, 0, 0} when error is not LUMO_PARSE_OK
+    int error;          // LUMO_PARSE_*
+    size_t position;    // byte offset of the fault (see lumo::ParseResult); 0 without one
+} LumoNumberC_ParseResult;
+
+// lumo::ParseStrict: the whole text is one number, held exactly, or an error and its place.
+//   "1234.5" -> {12345, 1, 0}, OK;  "12abc" -> UNEXPECTED_CHARACTER at 2;  "" -> EMPTY at 0
+LUMONUMBER_API LumoNumberC_ParseResult LUMONUMBER_CALL LumoNumberC_ParseStrict(const char* text,
+                                                                               size_t length);
+
+// The encodings of the text services.
+#define LUMO_ENCODING_SHIFT_JIS 0  // code page 932; 0x5C is the yen mark
+#define LUMO_ENCODING_UTF8 1
+
+// lumo::ParseFormatted: an amount as GetString and LumoNumberC_ToKanji write it, or as people
+// type and spreadsheets export it (yen marks, triangles, brackets, full-width digits, kanji
+// numerals), in Shift_JIS or UTF-8. Any other encoding value reads as Shift_JIS.
+//   "\x81\xA2\x5C" "1,234", SHIFT_JIS -> {-1234, 0, 0};  "1,23" -> BAD_GROUPING
+LUMONUMBER_API LumoNumberC_ParseResult LUMONUMBER_CALL LumoNumberC_ParseFormatted(const char* text,
+                                                                                  size_t length,
+                                                                                  int encoding);
+
+// A short English description of a LUMO_PARSE_* error ("unexpected character"); "" for
+// LUMO_PARSE_OK and for values that are no error kind, "out of memory" for NO_MEMORY.
+LUMONUMBER_API const char* LUMONUMBER_CALL LumoNumberC_ParseErrorText(int error);
+
+// lumo::ShiftJisToUtf8: every character of code page 932 to UTF-8, U+FFFD for bytes that are
+// none. reading 0: 0x5C is the yen mark U+00A5 (rendered amounts); 1: the backslash, as the
+// code page reads it. A UTF-8 character is never split.
+//   "\x81\xA2\x5C" "1,234", 0 -> "△¥1,234" (10 bytes), returns 10
+LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_ShiftJisToUtf8(const char* text, size_t length,
+                                                                 int reading, char* buffer,
+                                                                 size_t bufferSize);
+
+// The faults of LumoNumberC_Utf8ToShiftJis, with the values of lumo::EncodeError.
+#define LUMO_ENCODE_OK 0
+#define LUMO_ENCODE_INVALID_UTF8 1      // not UTF-8 in its shortest form
+#define LUMO_ENCODE_NOT_IN_CODE_PAGE 2  // a character that Shift_JIS lacks
+#define LUMO_ENCODE_NO_MEMORY (-1)
+
+// lumo::Utf8ToShiftJis: the Shift_JIS form of a UTF-8 text. On a fault nothing is converted:
+// an empty text is written, 0 is returned, and *error and *position (either may be NULL) tell
+// the fault and the byte offset of its first byte; on success *error is LUMO_ENCODE_OK.
+//   "12円" -> "12\x89\x7E", returns 4;   "12€" -> "", returns 0, NOT_IN_CODE_PAGE at 2
+LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_Utf8ToShiftJis(const char* text, size_t length,
+                                                                 char* buffer, size_t bufferSize,
+                                                                 int* error, size_t* position);
+
+// The styles of lumo::ToKanji.
+#define LUMO_KANJI_PLAIN 0      // 一万二千三百四十五
+#define LUMO_KANJI_FINANCIAL 1  // 壱萬弐千参百四拾伍
+#define LUMO_KANJI_DIGITS 2     // 一二三四五
+#define LUMO_KANJI_RECEIPT 3    // 金壱萬弐千参百四拾伍円也
+
+// The faults of LumoNumberC_ToKanji, with the values of lumo::KanjiError.
+#define LUMO_KANJI_OK 0
+#define LUMO_KANJI_TOO_LARGE 1         // an integer part of more than 20 digits
+#define LUMO_KANJI_NOT_WHOLE_AMOUNT 2  // RECEIPT of a negative or fractional value
+#define LUMO_KANJI_BAD_STYLE 3         // style is none of LUMO_KANJI_*
+#define LUMO_KANJI_NO_MEMORY (-1)
+
+// lumo::ToKanji: the kanji numeral of value in Shift_JIS, rounded first as
+// LumoNumberC_Round(value, flags, position) rounds (LUMO_NUM_TRIANGLE writes △ for negatives).
+// On a fault an empty text is written, 0 is returned and *error (may be NULL) tells it. The
+// text of a value with n decimal places has 2n bytes or more.
+//   12345, PLAIN -> "一万二千三百四十五" (18 bytes), returns 18
+LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_ToKanji(LumoNumberC value, int style, short flags,
+                                                          short position, char* buffer,
+                                                          size_t bufferSize, int* error);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

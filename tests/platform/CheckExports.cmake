@@ -63,6 +63,9 @@ string(REPLACE "std::basic_string_view<char, std::char_traits<char> >" "std::str
 string(REPLACE "std::basic_ostream<char, std::char_traits<char> >" "std::ostream" _demangled
                "${_demangled}")
 string(REPLACE "[abi:cxx11]" "" _demangled "${_demangled}")
+# size_t after a buffer pointer, whichever unsigned type the target makes it.
+string(REGEX REPLACE "char\\*, unsigned (int|long long|long)\\)" "char*, std::size_t)"
+                     _demangled "${_demangled}")
 string(REPLACE "\n" ";" _exported "${_demangled}")
 
 file(STRINGS ${EXPECTED} _expected REGEX "^[^#]")
