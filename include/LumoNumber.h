@@ -9,9 +9,11 @@
 // Arithmetic is exact while a result fits 18 significant digits. Beyond that the leading 18
 // digits are kept, truncated toward zero (never rounded), and the overflow flag is raised when
 // the integer part no longer fits. Rounding happens only when asked for (Round, GetString).
-// The library throws nothing, returns no error codes and logs nothing: the only signal of
-// trouble is the flag, read with IsOverflow(). Every result of + - * / % carries the flag of a
-// flagged operand; comparisons and rendering ignore it.
+// The library returns no error codes and logs nothing: the only signal of trouble is the
+// flag, read with IsOverflow(). Every result of + - * / % carries the flag of a flagged
+// operand; comparisons and rendering ignore it. Nothing throws but the allocation of a
+// returned std::string (std::bad_alloc when memory runs out); GetString into a buffer
+// allocates nothing.
 //
 // Rendering (GetString) produces text for Japanese business screens and forms as Shift_JIS
 // bytes: widths and fills, comma grouping, minus sign or triangle for negatives, plus sign, yen
