@@ -26,3 +26,8 @@ install_packages() {
     apt-get update -q
     apt-get install -y -q --no-install-recommends "$@"
 }
+
+# The project's version, as the root CMakeLists.txt sets it.
+project_version() {
+    sed -n 's/^project(LumoNumber VERSION \([0-9.]*\) .*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt"
+}

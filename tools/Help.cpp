@@ -2,10 +2,7 @@
 #include <cstdio>
 
 #include "Commands.h"
-
-#ifndef LUMONUMBER_VERSION_STRING
-#error "LUMONUMBER_VERSION_STRING comes from the build (tools/CMakeLists.txt)"
-#endif
+#include "LumoNumberVersion.h"
 
 namespace {
 
@@ -106,7 +103,8 @@ void PrintHelp(std::FILE* file) {
 }
 
 void PrintVersion(std::FILE* file) {
-    std::fputs("lumonum " LUMONUMBER_VERSION_STRING "\n", file);
+    // The tool is released with the library: its version is that of the library that runs.
+    std::fprintf(file, "lumonum %s\n", LumoNumberVersion());
 }
 
 }  // namespace cli
