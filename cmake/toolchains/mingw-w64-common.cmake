@@ -11,7 +11,9 @@ set(CMAKE_C_COMPILER ${LUMONUMBER_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${LUMONUMBER_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${LUMONUMBER_MINGW_TRIPLE}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${LUMONUMBER_MINGW_TRIPLE})
+# Packages and libraries come from the MinGW sysroot, and from the folders that the caller names
+# in -DCMAKE_FIND_ROOT_PATH (an unpacked LumoNumber zip, for one), which are kept.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${LUMONUMBER_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
