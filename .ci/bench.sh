@@ -39,8 +39,21 @@ build() {
 
 run_benchmarks_briefly() {
     # One short run of every row, peers included; a peer the build lacks is reported by the
-    # configure step and simply has no row.
-    "$BUILD"/bench/lumonumber_bench --benchmark_min_time=0.001 --benchmark_repetitions=1
+    # configure step and simply has no row. Each floor and peer first checks its results on
+    # the row's inputs against the library's and, when they differ, does not run and says why
+    # on stderr: a peer may differ (the document lists it), a floor must not.
+    local log
+    log="$(mktemp)"
+    "$BUILD"/bench/lumonumber_bench --benchmark_min_time=0.001 --benchmark_repetitions=1 \
+        2>"$log" || { cat "$log" >&2; rm -f "$log"; return 1; }
+    cat "$log" >&2
+    if grep -q '/floor.*: not run:' "$log"; then
+        echo "a floor does not give the library's results:"
+        grep '/floor.*: not run:' "$log"
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
 }
 
 long_differential_tests() {

@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include <map>
+#include <mutex>
 #include <random>
 
 namespace lumobench {
@@ -164,9 +165,16 @@ std::string TextOf(const Raw& r) {
     return (r.value < 0 ? "-" : "") + digits;
 }
 
+// The sets are made on first use, which may come from several benchmark threads at once.
+std::mutex& SetsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 }  // namespace
 
 const std::vector<RawPair>& Pairs(PairSet set) {
+    const std::lock_guard<std::mutex> lock(SetsMutex());
     static std::map<PairSet, std::vector<RawPair>> cache;
     auto it = cache.find(set);
     if (it == cache.end()) {
@@ -176,6 +184,7 @@ const std::vector<RawPair>& Pairs(PairSet set) {
 }
 
 const std::vector<Raw>& Values(ValueSet set) {
+    const std::lock_guard<std::mutex> lock(SetsMutex());
     static std::map<ValueSet, std::vector<Raw>> cache;
     auto it = cache.find(set);
     if (it == cache.end()) {

@@ -6,6 +6,8 @@
 
 #include "BenchData.h"
 #include "LumoNumber.h"
+#include "LumoNumberText.h"
+#include "RowCheck.h"
 
 namespace {
 
@@ -13,13 +15,7 @@ using lumobench::kSetMask;
 using lumobench::PairSet;
 using lumobench::ValueSet;
 
-CLumoNumber Record(const lumobench::Raw& r) {
-    CLumoNumber n;
-    n.m_llValue = r.value;
-    n.m_nPlace = r.place;
-    n.m_nOverflow = 0;
-    return n;
-}
+using lumobench::Record;
 
 struct RecordPairs {
     std::vector<CLumoNumber> a;
@@ -94,6 +90,15 @@ void FromText(benchmark::State& state) {
     }
 }
 
+void Strict(benchmark::State& state) {
+    const std::vector<std::string>& texts = lumobench::Texts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumo::ParseStrict(texts[i & kSetMask].c_str()));
+        ++i;
+    }
+}
+
 void FromDouble(benchmark::State& state) {
     const std::vector<double>& values = lumobench::Doubles();
     std::size_t i = 0;
@@ -120,6 +125,43 @@ void Render(benchmark::State& state, short flags, short fieldWidth, short decima
             records[i & kSetMask].GetString(flags, fieldWidth, -1, decimalWidth));
         ++i;
     }
+}
+
+void RenderIntoBuffer(benchmark::State& state) {
+    const std::vector<CLumoNumber> records = Records(ValueSet::kRender);
+    char out[64];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            records[i & kSetMask].GetString(NUM_COMMA, -1, -1, -1, 0, out, sizeof out));
+        benchmark::ClobberMemory();
+        ++i;
+    }
+}
+
+// Scaling over threads: every thread works on data of its own (the set rotated by the
+// thread's index and copied), so that nothing but the machine is shared.
+template <typename Op>
+void ThreadLoop(benchmark::State& state, PairSet set, Op op) {
+    RecordPairs records = Records(set);
+    const std::size_t offset = static_cast<std::size_t>(state.thread_index()) * 613;
+    std::size_t i = offset;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(op(records.a[i & kSetMask], records.b[i & kSetMask]));
+        ++i;
+    }
+    state.SetItemsProcessed(static_cast<long long>(state.iterations()));
+}
+
+void ThreadMultiply(benchmark::State& state) {
+    ThreadLoop(state, PairSet::kMultiplySmall,
+               [](const CLumoNumber& a, const CLumoNumber& b) { return a * b; });
+}
+
+void ThreadRender(benchmark::State& state) {
+    ThreadLoop(state, PairSet::kAddMixedPlaces, [](const CLumoNumber& a, const CLumoNumber&) {
+        return a.GetString(NUM_COMMA, -1, -1, -1);
+    });
 }
 
 constexpr short kFullWidthField = NUM_ZENKAKU | NUM_TRIANGLE | NUM_RIGHT | NUM_COMMA;
@@ -164,6 +206,7 @@ BENCHMARK_CAPTURE(Round, Decimal, ValueSet::kRoundDecimal, static_cast<short>(-2
 BENCHMARK_CAPTURE(Round, Integer, ValueSet::kRoundInteger, static_cast<short>(3))
     ->Name("Round/Integer/LumoNumber");
 BENCHMARK(FromText)->Name("Construct/Text/LumoNumber");
+BENCHMARK(Strict)->Name("ParseStrict/Text/LumoNumber");
 BENCHMARK(FromDouble)->Name("Construct/Double/LumoNumber");
 BENCHMARK(FromFloat)->Name("Construct/Float/LumoNumber");
 BENCHMARK_CAPTURE(Render, Plain, kNoFlags, kNone, kNone)->Name("GetString/Plain/LumoNumber");
@@ -173,3 +216,6 @@ BENCHMARK_CAPTURE(Render, CommaHalf2, kCommaHalf, kNone, kTwo)
     ->Name("GetString/CommaHalf2/LumoNumber");
 BENCHMARK_CAPTURE(Render, FullWidthField20, kFullWidthField, kField, kNone)
     ->Name("GetString/FullWidthField20/LumoNumber");
+BENCHMARK(RenderIntoBuffer)->Name("GetString/Buffer/LumoNumber");
+BENCHMARK(ThreadMultiply)->Name("Threads/Multiply/LumoNumber")->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(ThreadRender)->Name("Threads/GetString/LumoNumber")->ThreadRange(1, 8)->UseRealTime();

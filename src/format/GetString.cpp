@@ -79,8 +79,9 @@ std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerW
                                    input.decimalWidth, text)) {
         const char* const start = text.bytes + text.begin;
         length = static_cast<unsigned long long>(text.length);
-        written =
-            lumo::detail::WholeCharacterPrefix(start, static_cast<std::size_t>(text.length), room);
+        // A text that fits needs no walk over its characters to find where it may be cut.
+        const std::size_t whole = static_cast<std::size_t>(text.length);
+        written = whole <= room ? whole : lumo::detail::WholeCharacterPrefix(start, whole, room);
         if (written > 0) {
             std::memcpy(buffer, start, written);
         }
