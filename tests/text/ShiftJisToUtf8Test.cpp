@@ -176,6 +176,49 @@ TEST(ShiftJisToUtf8, LongTextsConvertAsTheirCharacters) {
     }
 }
 
+// Random bytes, weighted towards the ambiguous ones (lead bytes that are also trail bytes, runs
+// of them, bytes that are no character, 0x5C), in texts long enough for the 64-byte blocks of the
+// fast loop and with lengths around their edges: the text must convert as its characters do
+// one by one, the characters cut as the header says (a lead byte and a trail byte are one).
+TEST(ShiftJisToUtf8, RandomBytesConvertAsTheirCharacters) {
+    const unsigned char alphabet[] = {0x81, 0x82, 0x88, 0x9F, 0xE0, 0xEA, 0xFA, 0xFC, 0x85, 0xEF,
+                                      0x40, 0x5C, 0x7E, 0x7F, 0x80, 0xA0, 0xA1, 0xB1, 0xDF, 0xFD,
+                                      0xFF, 0x00, 0x20, 'a',  '1',  0x9E, 0xF0, 0xF9};
+    std::mt19937 random(932);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t length =
+            round < 100 ? 60u + static_cast<unsigned>(round) : random() % 5000;
+        std::string sjis;
+        for (std::size_t n = 0; n < length; ++n) {
+            // Long stretches of ASCII too, so that copies of 16 bytes and more happen.
+            if (random() % 16 == 0) {
+                sjis.append(random() % 40, 'x');
+            } else {
+                sjis += static_cast<char>(alphabet[random() % sizeof alphabet]);
+            }
+        }
+        for (ShiftJisReading reading :
+             {ShiftJisReading::kRenderedAmount, ShiftJisReading::kCodePage}) {
+            std::string expected = "prefix";
+            std::size_t expectedReplaced = 0;
+            for (std::size_t at = 0; at < sjis.size();) {
+                const auto lead = static_cast<unsigned char>(sjis[at]);
+                const bool pair =
+                    ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
+                    at + 1 < sjis.size() && static_cast<unsigned char>(sjis[at + 1]) >= 0x40 &&
+                    static_cast<unsigned char>(sjis[at + 1]) <= 0xFC && sjis[at + 1] != 0x7F;
+                const std::size_t size = pair ? 2 : 1;
+                expectedReplaced +=
+                    lumo::AppendShiftJisAsUtf8(sjis.substr(at, size), expected, reading);
+                at += size;
+            }
+            std::string out = "prefix";
+            ASSERT_EQ(lumo::AppendShiftJisAsUtf8(sjis, out, reading), expectedReplaced) << round;
+            ASSERT_EQ(out, expected) << round;
+        }
+    }
+}
+
 TEST(ShiftJisToUtf8, ConvertsEverythingGetStringRenders) {
     // Every mark and every character class of the renderer, half-width and full-width.
     const short marks[] = {

@@ -262,6 +262,70 @@ TEST(Utf8ToShiftJis, LongTextsConvertAsTheirCharacters) {
     EXPECT_EQ(keep, "keep");
 }
 
+// Seeded random texts of characters of every width, long enough for the 64-byte blocks of the
+// fast loop and with lengths around their edges, convert as their characters do one by one;
+// with one fault put in at a random place, the fault is found there, whatever precedes it.
+TEST(Utf8ToShiftJis, RandomTextsConvertAsTheirCharactersAndFaultsAreFound) {
+    const char* const characters[] = {
+        "a", " ", "\\", "~",      "9",      "¥",  "¢",  "§",
+        "Α", "Я", "ｱ",  "ﾟ",      "あ",     "亜", "熙", "－",
+        "①", "ⅰ", "纊", "\uE000", "\uE757", "～", "〜", "xxxxxxxxxxxxxxxxxxxxxxxxx"};
+    const struct {
+        const char* bytes;
+        EncodeError error;
+    } faults[] = {
+        {"\x80", EncodeError::kInvalidUtf8},
+        {"\xBF", EncodeError::kInvalidUtf8},
+        {"\xC0\xAF", EncodeError::kInvalidUtf8},
+        {"\xC1\x81", EncodeError::kInvalidUtf8},
+        {"\xE0\x80\x80", EncodeError::kInvalidUtf8},
+        {"\xE0\x82\xA2", EncodeError::kInvalidUtf8},
+        {"\xED\xA0\x80", EncodeError::kInvalidUtf8},
+        {"\xF4\x90\x80\x80", EncodeError::kInvalidUtf8},
+        {"\xE4\xBA", EncodeError::kInvalidUtf8},
+        {"\xC3", EncodeError::kInvalidUtf8},
+        {"\xF0\x9F\x98", EncodeError::kInvalidUtf8},
+        {"\xFF", EncodeError::kInvalidUtf8},
+        {"\xC2\x80", EncodeError::kNotInCodePage},
+        {"é", EncodeError::kNotInCodePage},
+        {"\xE0\xA4\x80", EncodeError::kNotInCodePage},
+        {"\xED\x95\x9C", EncodeError::kNotInCodePage},
+        {"😀", EncodeError::kNotInCodePage},
+        {"\xEF\xBF\xBD", EncodeError::kNotInCodePage},
+    };
+    std::mt19937 random(20240515);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t count =
+            round < 100 ? 20u + static_cast<unsigned>(round) : random() % 2000;
+        std::string utf8;
+        std::string expected = "keep";
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::string character =
+                characters[random() % (sizeof characters / sizeof characters[0])];
+            utf8 += character;
+            expected += lumo::Utf8ToShiftJis(character).text;
+        }
+        std::string out = "keep";
+        ASSERT_EQ(lumo::AppendUtf8AsShiftJis(utf8, out), std::string::npos) << round;
+        ASSERT_EQ(out, expected) << round;
+
+        // A fault between two characters, or at the end.
+        std::size_t at = random() % (utf8.size() + 1);
+        while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) {
+            ++at;
+        }
+        const auto& fault = faults[random() % (sizeof faults / sizeof faults[0])];
+        const std::string faulty = utf8.substr(0, at) + fault.bytes + utf8.substr(at);
+        const lumo::EncodeResult result = lumo::Utf8ToShiftJis(faulty);
+        ASSERT_EQ(result.error, fault.error) << round << ' ' << at;
+        ASSERT_EQ(result.position, at) << round;
+        ASSERT_EQ(result.text, "") << round;
+        std::string kept = "keep";
+        ASSERT_EQ(lumo::AppendUtf8AsShiftJis(faulty, kept), at) << round;
+        ASSERT_EQ(kept, "keep") << round;
+    }
+}
+
 // Every code of the code page comes back from its UTF-8 form: the same code, or for the
 // second codes of a character the code that Windows writes, which reads as the same character.
 TEST(Utf8ToShiftJis, RoundTripsEveryCode) {
