@@ -3,6 +3,7 @@
 #ifndef LUMONUMBER_FUZZ_FUZZSUPPORT_H
 #define LUMONUMBER_FUZZ_FUZZSUPPORT_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +74,52 @@ public:
         while (length-- > 0 && !Empty())
             text += static_cast<char>(Byte());
         return text;
+    }
+
+    // 64-bit values: mostly the ones near the limits, where the rules change.
+    long long Value() {
+        static const long long kSpecial[] = {0,
+                                             1,
+                                             -1,
+                                             5,
+                                             99999999,
+                                             100000000,
+                                             999999999,
+                                             1000000000,
+                                             123456789012345678LL,
+                                             99999999999999999LL,
+                                             100000000000000000LL,
+                                             999999999999999998LL,
+                                             999999999999999999LL,
+                                             1000000000000000000LL,
+                                             -999999999999999998LL,
+                                             -999999999999999999LL,
+                                             -1000000000000000000LL,
+                                             9223372036854775807LL,
+                                             -9223372036854775807LL - 1};
+        const std::uint8_t kind = Byte();
+        if (kind < 64)
+            return kSpecial[kind % (sizeof kSpecial / sizeof kSpecial[0])];
+        if (kind < 128)
+            return Int();
+        if (kind < 160)
+            return static_cast<signed char>(Byte());
+        return LongLong();
+    }
+
+    // Place counts: mostly -12..35, else any short, a count near either end of the int range,
+    // or any int.
+    int Place() {
+        const std::uint8_t kind = Byte();
+        if (kind < 0xC0)
+            return static_cast<int>(kind % 48) - 12;
+        if (kind < 0xD8)
+            return Short();
+        if (kind < 0xE8)
+            return INT_MAX - Byte();
+        if (kind < 0xF8)
+            return INT_MIN + Byte();
+        return Int();
     }
 
     // A small width or position: mostly near the useful range, now and then any short.

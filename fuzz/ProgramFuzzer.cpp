@@ -5,7 +5,14 @@
 // give one (operands within the 18-digit limit), and everywhere for the rules that always hold:
 // a flagged operand flags the result, results are trimmed, compound operators equal their
 // binary forms, GetString leaves the record alone and unflagged records read back equal.
+//
+// Place counts range over the whole int range: the registers are never reset, constructors
+// take counts near INT_MIN and INT_MAX, and products and quotients walk there. At those ends
+// an unflagged result must still be the exact one (a result whose exact place count leaves
+// the int range is flagged and kept as close as the record allows), and GetString is checked
+// through buffers against the run reference, as its text may have 2^31 digits.
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,43 +33,14 @@ using lumo::detail::SlowDecimal;
 using lumo::detail::WithinLimit;
 
 constexpr int kRegisters = 8;
-constexpr int kPlaceBound = 320;  // rendering writes every digit, so place counts stay small
 constexpr int kMaxInstructions = 200;
+// Operands whose place counts lie further apart than this are added by the rule for a cut of
+// the whole smaller operand, without the exact sum (which would have that many digits).
+constexpr long long kFarApart = 60;
 constexpr long long kLimit = 999999999999999999LL;
 
 bool Same(const CLumoNumber& a, const CLumoNumber& b) {
     return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace && a.m_nOverflow == b.m_nOverflow;
-}
-
-// 64-bit values: mostly the ones near the limits, where the rules change.
-long long ReadValue(FuzzInput& input) {
-    static const long long kSpecial[] = {0,
-                                         1,
-                                         -1,
-                                         5,
-                                         99999999,
-                                         100000000,
-                                         999999999,
-                                         1000000000,
-                                         123456789012345678LL,
-                                         99999999999999999LL,
-                                         100000000000000000LL,
-                                         kLimit - 1,
-                                         kLimit,
-                                         kLimit + 1,
-                                         -(kLimit - 1),
-                                         -kLimit,
-                                         -(kLimit + 1),
-                                         9223372036854775807LL,
-                                         -9223372036854775807LL - 1};
-    const std::uint8_t kind = input.Byte();
-    if (kind < 64)
-        return kSpecial[kind % (sizeof kSpecial / sizeof kSpecial[0])];
-    if (kind < 128)
-        return input.Int();
-    if (kind < 160)
-        return static_cast<signed char>(input.Byte());
-    return input.LongLong();
 }
 
 // Round positions: mostly -40..40, now and then any short.
@@ -73,15 +51,12 @@ short ReadPosition(FuzzInput& input) {
     return input.Short();
 }
 
-int ReadPlace(FuzzInput& input) {
-    const std::uint8_t kind = input.Byte();
-    if (kind < 0xF0)
-        return static_cast<int>(kind % 48) - 12;
-    const int place = input.Short();
-    return place % kPlaceBound;
-}
-
 CLumoNumber KetaCorrectReference(long long value, int place) {
+    // Dropping 19 digits leaves 0 from any 64-bit value, so a far count needs no loop.
+    if (place >= 18 + 19) {
+        value = 0;
+        place = 17;
+    }
     while (place >= 18) {
         value /= 10;
         --place;
@@ -93,8 +68,9 @@ CLumoNumber KetaCorrectReference(long long value, int place) {
         return number;
     const int digits = lumo::detail::_KetaCount(value);
     if (digits == 19) {
+        // At place INT_MIN the count cannot drop: the leading digits stay there, flagged.
         number.m_llValue = value / 10;
-        number.m_nPlace = place - 1;
+        number.m_nPlace = place == INT_MIN ? INT_MIN : place - 1;
     }
     number.m_nOverflow = place <= 0 ? 1 : 0;
     return number;
@@ -115,8 +91,8 @@ void CheckTrimmed(const CLumoNumber& result, const std::string& what) {
 }
 
 // floor(log10 |a / b|) for non-zero a and b.
-int QuotientExponent(const SlowDecimal& a, const SlowDecimal& b) {
-    const int guess = a.LeadingExponent() - b.LeadingExponent();
+long long QuotientExponent(const SlowDecimal& a, const SlowDecimal& b) {
+    const long long guess = a.LeadingExponent() - b.LeadingExponent();
     const SlowDecimal scaled = b.Abs() * SlowDecimal::PowerOfTen(guess);
     return Compare(a.Abs(), scaled) < 0 ? guess - 1 : guess;
 }
@@ -126,9 +102,30 @@ const SlowDecimal& IntegerLimit() {
     return limit;
 }
 
+// The result of an operation whose exact result, truncated to 18 digits, is `kept` (non-zero)
+// when the place count that holds it leaves the int range: beyond INT_MAX places (kept has
+// digits below place INT_MAX) the digits above place INT_MAX, truncated, flagged, or 0 at
+// place 0; below INT_MIN (the unit of an 18th digit lies below place INT_MIN, so 18 digits
+// at any count make too small a number) the leading digits at place INT_MIN, flagged.
+// Returns false when the place count is within the range.
+bool CheckPlaceRange(const SlowDecimal& kept, const CLumoNumber& r, const std::string& context) {
+    if (kept.MinimalPlace() > INT_MAX) {
+        const SlowDecimal expected = kept.TruncateAt(-static_cast<long long>(INT_MAX));
+        LUMO_FUZZ_CHECK(r.m_nOverflow == 1, context + ": a place count beyond INT_MAX unflagged");
+        LUMO_FUZZ_CHECK(NumberOf(r) == expected && (!expected.IsZero() || r.m_nPlace == 0),
+                        context + ": expected the digits above place INT_MAX");
+        return true;
+    }
+    if (17 - kept.LeadingExponent() < INT_MIN) {
+        LUMO_FUZZ_CHECK(r.m_nOverflow == 1 && r.m_nPlace == INT_MIN,
+                        context + ": expected the leading digits at place INT_MIN, flagged");
+        return true;
+    }
+    return false;
+}
+
 void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber& r, bool minus,
                    const std::string& what) {
-    const SlowDecimal exact = minus ? NumberOf(a) - NumberOf(b) : NumberOf(a) + NumberOf(b);
     // The operand with fewer places is scaled up, to 18 digits at most; the other loses the
     // digits beyond.
     const bool firstScaled = a.m_nPlace <= b.m_nPlace;
@@ -137,13 +134,33 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
                                              : static_cast<long long>(a.m_nPlace) - b.m_nPlace;
     const long long cut = difference + lumo::detail::_KetaCount(scaled.m_llValue) - 18;
     const SlowDecimal result = NumberOf(r);
-    const std::string context = what + " gave " + Describe(r) + ", exact " + exact.PlainText();
+    const long long alignedPlace = std::max(a.m_nPlace, b.m_nPlace) - cut;
+    if (difference > kFarApart) {
+        // The operand with more places is cut away whole and lies below one unit of the
+        // aligned place: the result is the scaled operand, within the cut's error.
+        SlowDecimal kept = NumberOf(scaled);
+        if (minus && !firstScaled)
+            kept = kept.Negated();
+        const std::string context = what + " gave " + Describe(r) + ", the other operand cut";
+        const SlowDecimal bound = SlowDecimal::FromMagnitude(10, false, alignedPlace);
+        LUMO_FUZZ_CHECK(Compare((result - kept).Abs(), bound) < 0, context + ": beyond the cut");
+        if (scaled.m_llValue != 0 && r.m_nOverflow == 0) {
+            LUMO_FUZZ_CHECK(!result.IsZero() && result.IsNegative() == kept.IsNegative(),
+                            context + ": the cut changed the sign");
+        }
+        return;
+    }
+    const SlowDecimal exact = minus ? NumberOf(a) - NumberOf(b) : NumberOf(a) + NumberOf(b);
+    const std::string context = what + " gave " + Describe(r) + ", exact " + exact.Brief();
     if (cut <= 0) {
-        LUMO_FUZZ_CHECK(result == exact.TruncateToDigits(18), context);
+        const SlowDecimal kept = exact.TruncateToDigits(18);
+        if (!kept.IsZero() && CheckPlaceRange(kept, r, context))
+            return;
+        LUMO_FUZZ_CHECK(result == kept, context);
         // The aligned sum, trimmed (never below place 0), overflows at a place count of 0 or
         // below with a magnitude of 10^18 - 1 or more.
-        const int aligned = std::max(a.m_nPlace, b.m_nPlace);
-        const int trimmed = aligned > 0 ? std::max(exact.MinimalPlace(), 0) : aligned;
+        const long long aligned = std::max(a.m_nPlace, b.m_nPlace);
+        const long long trimmed = aligned > 0 ? std::max(exact.MinimalPlace(), 0LL) : aligned;
         const bool overflow =
             trimmed <= 0 &&
             Compare(exact.Abs(), IntegerLimit() * SlowDecimal::PowerOfTen(-trimmed)) >= 0;
@@ -152,8 +169,7 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
         return;
     }
     // A cut: the error stays below one unit at the aligned place plus one of normalization.
-    const long long alignedPlace = std::max(a.m_nPlace, b.m_nPlace) - cut;
-    const SlowDecimal bound = SlowDecimal::FromMagnitude(11, false, static_cast<int>(alignedPlace));
+    const SlowDecimal bound = SlowDecimal::FromMagnitude(11, false, alignedPlace);
     LUMO_FUZZ_CHECK(Compare((result - exact).Abs(), bound) < 0, context + ": beyond the cut");
     if (scaled.m_llValue != 0 && r.m_nOverflow == 0) {
         LUMO_FUZZ_CHECK(!result.IsZero() && result.IsNegative() == exact.IsNegative(),
@@ -164,12 +180,19 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
 void CheckProduct(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber& r,
                   const std::string& what) {
     const SlowDecimal exact = NumberOf(a) * NumberOf(b);
-    const std::string context = what + " gave " + Describe(r) + ", exact " + exact.PlainText();
+    const SlowDecimal kept = exact.TruncateToDigits(18);
+    const std::string context =
+        what + " gave " + Describe(r) + ", exact " + kept.Brief() + " (to 18 digits)";
+    if (!kept.IsZero() && CheckPlaceRange(kept, r, context))
+        return;
     if (r.m_nOverflow == 0) {
-        LUMO_FUZZ_CHECK(NumberOf(r) == exact.TruncateToDigits(18), context);
+        LUMO_FUZZ_CHECK(NumberOf(r) == kept, context);
     } else if ((a.m_nOverflow | b.m_nOverflow) == 0) {
         LUMO_FUZZ_CHECK(!exact.IsZero() && exact.LeadingExponent() >= 18,
                         context + ": flagged, yet the integer part fits 18 digits");
+        LUMO_FUZZ_CHECK(NumberOf(r) == kept, context +
+                                                 ": the overflow form is not the 18 "
+                                                 "leading digits");
     }
 }
 
@@ -191,26 +214,80 @@ void CheckQuotient(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
         LUMO_FUZZ_CHECK(operandFlag || r.m_nOverflow == 0, context + ": a zero quotient flagged");
         return;
     }
-    const int exponent = QuotientExponent(dividend, divisor);
-    if (r.m_nOverflow == 0 || operandFlag) {
-        if (r.m_nOverflow == 0) {
-            LUMO_FUZZ_CHECK(exponent < 18, context + ": the integer part needs over 18 digits");
-        }
-        if (exponent >= 18)
-            return;
-        // r is the quotient truncated after its 18th significant digit: with u the unit of
-        // that digit, |r| * |b| <= |a| < (|r| + u) * |b|, and the signs agree.
-        const SlowDecimal unit = SlowDecimal::PowerOfTen(exponent - 17);
-        const SlowDecimal low = result.Abs() * divisor.Abs();
-        const SlowDecimal high = (result.Abs() + unit) * divisor.Abs();
+    const long long exponent = QuotientExponent(dividend, divisor);
+    LUMO_FUZZ_CHECK(
+        result.IsZero() || result.IsNegative() == (dividend.IsNegative() != divisor.IsNegative()),
+        context + ": wrong sign");
+    // The unit of the 18th significant digit; beyond INT_MAX places only the digits above
+    // place INT_MAX are kept.
+    const long long unitPlace = 17 - exponent;
+    if (unitPlace < INT_MIN) {
+        LUMO_FUZZ_CHECK(r.m_nOverflow == 1 && r.m_nPlace == INT_MIN,
+                        context + ": expected the leading digits at place INT_MIN, flagged");
+        return;
+    }
+    const bool beyondMax = unitPlace > INT_MAX;
+    const SlowDecimal unit =
+        SlowDecimal::PowerOfTen(beyondMax ? -static_cast<long long>(INT_MAX) : -unitPlace);
+    // r is the quotient truncated at that unit: |r| * |b| <= |a| < (|r| + u) * |b|.
+    const SlowDecimal low = result.Abs() * divisor.Abs();
+    const SlowDecimal high = (result.Abs() + unit) * divisor.Abs();
+    if (r.m_nOverflow == 0 || operandFlag || exponent >= 18 || beyondMax) {
         LUMO_FUZZ_CHECK(Compare(low, dividend.Abs()) <= 0 && Compare(dividend.Abs(), high) < 0,
                         context + ": not the truncated quotient");
-        LUMO_FUZZ_CHECK(result.IsZero() ||
-                            result.IsNegative() == (dividend.IsNegative() != divisor.IsNegative()),
-                        context + ": wrong sign");
-    } else {
-        LUMO_FUZZ_CHECK(exponent >= 18, context + ": flagged, yet the integer part fits");
     }
+    if (beyondMax) {
+        const bool exact = low == dividend.Abs();
+        LUMO_FUZZ_CHECK(r.m_nOverflow == (operandFlag || !exact ? 1 : 0),
+                        context + (exact ? ": exact, yet flagged"
+                                         : ": digits beyond place INT_MAX lost without the flag"));
+        LUMO_FUZZ_CHECK(!result.IsZero() || r.m_nPlace == 0, context + ": 0 is kept at place 0");
+        return;
+    }
+    if (r.m_nOverflow == 0)
+        LUMO_FUZZ_CHECK(exponent < 18, context + ": the integer part needs over 18 digits");
+    else if (!operandFlag)
+        LUMO_FUZZ_CHECK(exponent >= 18, context + ": flagged, yet the integer part fits");
+}
+
+// (x * y) mod m without a 128-bit product: doubling and adding, every step below m.
+unsigned long long MultiplyModulo(unsigned long long x, unsigned long long y,
+                                  unsigned long long m) {
+    const auto addModulo = [m](unsigned long long p, unsigned long long q) {
+        return p >= m - q ? p - (m - q) : p + q;
+    };
+    unsigned long long product = 0;
+    x %= m;
+    for (; y != 0; y >>= 1) {
+        if (y & 1)
+            product = addModulo(product, x);
+        x = addModulo(x, x);
+    }
+    return product;
+}
+
+// a % b, exactly, for any place counts: at the larger count the dividend's magnitude is
+// |va| * 10^d, whose remainder by |vb| takes a modular power instead of 10^d; the divisor's
+// |vb| * 10^d exceeds any dividend once d reaches 20.
+SlowDecimal ExactRemainder(const CLumoNumber& a, const CLumoNumber& b) {
+    const SlowDecimal dividend = NumberOf(a);
+    const SlowDecimal divisor = NumberOf(b);
+    const long long spread = static_cast<long long>(b.m_nPlace) - a.m_nPlace;
+    if (spread >= -40 && spread <= 40)
+        return dividend - TruncatedQuotient(dividend, divisor) * divisor;
+    if (spread < 0)
+        return dividend;
+    const unsigned long long modulus = lumo::detail::Magnitude(b.m_llValue);
+    unsigned long long power = 1 % modulus;
+    unsigned long long base = 10 % modulus;
+    for (auto exponent = static_cast<unsigned long long>(spread); exponent != 0; exponent >>= 1) {
+        if (exponent & 1)
+            power = MultiplyModulo(power, base, modulus);
+        base = MultiplyModulo(base, base, modulus);
+    }
+    const unsigned long long rest =
+        MultiplyModulo(lumo::detail::Magnitude(a.m_llValue) % modulus, power, modulus);
+    return SlowDecimal::FromMagnitude(rest, a.m_llValue < 0, b.m_nPlace);
 }
 
 void CheckRemainder(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber& r,
@@ -223,10 +300,8 @@ void CheckRemainder(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumbe
                         context + ": remainder by zero gives the dividend");
         return;
     }
-    const SlowDecimal dividend = NumberOf(a);
-    const SlowDecimal divisor = NumberOf(b);
-    const SlowDecimal exact = dividend - TruncatedQuotient(dividend, divisor) * divisor;
-    LUMO_FUZZ_CHECK(NumberOf(r) == exact, context + ", exact " + exact.PlainText());
+    const SlowDecimal exact = ExactRemainder(a, b);
+    LUMO_FUZZ_CHECK(NumberOf(r) == exact, context + ", exact " + exact.Brief());
 }
 
 void CheckComparisons(const CLumoNumber& a, const CLumoNumber& b) {
@@ -274,10 +349,10 @@ void CheckRound(const CLumoNumber& a, short flags, short position) {
         return;
     const SlowDecimal expected = lumo::detail::RoundPositionReference(NumberOf(a), flags, position);
     if (r.m_nOverflow == 0) {
-        LUMO_FUZZ_CHECK(NumberOf(r) == expected, context + ", expected " + expected.PlainText());
+        LUMO_FUZZ_CHECK(NumberOf(r) == expected, context + ", expected " + expected.Brief());
     } else if (a.m_nOverflow == 0) {
         LUMO_FUZZ_CHECK(Compare(expected.Abs(), IntegerLimit()) >= 0,
-                        context + ": flagged, expected " + expected.PlainText());
+                        context + ": flagged, expected " + expected.Brief());
     }
 }
 
@@ -293,12 +368,8 @@ public:
 private:
     CLumoNumber& Register() { return registers_[input_.Byte() % kRegisters]; }
 
-    // Keeps place counts within the bound, then checks what holds for every record.
-    void Settle(CLumoNumber& number) {
-        if (number.m_nPlace > kPlaceBound || number.m_nPlace < -kPlaceBound)
-            number = CLumoNumber();
-        lumo::detail::CheckReadBack(number);
-    }
+    // Checks what holds for every record.
+    void Settle(const CLumoNumber& number) { lumo::detail::CheckReadBack(number); }
 
     void Binary(int op) {
         CLumoNumber& target = Register();
@@ -445,7 +516,7 @@ private:
             }
             case 1: {
                 // A 64-bit long takes the route of operator=(long long).
-                const long long wide = ReadValue(input_);
+                const long long wide = input_.Value();
                 const long v = sizeof(long) == 8 ? static_cast<long>(wide)
                                                  : static_cast<long>(wide % 2147483648LL);
                 if (assign)
@@ -482,8 +553,8 @@ private:
                 break;
             }
             case 5: {
-                const long long v = ReadValue(input_);
-                const int place = assign ? 0 : ReadPlace(input_);
+                const long long v = input_.Value();
+                const int place = assign ? 0 : input_.Place();
                 if (assign)
                     target = v;
                 else
@@ -503,8 +574,8 @@ private:
                 break;
             }
             default: {
-                const long long v = ReadValue(input_);
-                const int place = ReadPlace(input_);
+                const long long v = input_.Value();
+                const int place = input_.Place();
                 target.SetLONGLONG(v, place);
                 CheckNormalized(
                     target, v, place,

@@ -1,5 +1,6 @@
 #include "Reference.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lumo {
@@ -199,6 +200,192 @@ bool RenderReference(const CLumoNumber& number, const RenderArguments& args, std
     if (args.fieldWidth != -1)
         text = Align(text, args.flags, args.fieldWidth);
     return true;
+}
+
+namespace {
+
+// The integer and fraction digits of a number, as runs: 7 at place -2^31 is "7" and a run of
+// 2^31 zeros; 7 at place 2^31 is the integer "0" and the fraction of 2^31 - 1 zeros and "7".
+void SplitDigits(const SlowDecimal& number, RunText& integer, RunText& fraction) {
+    if (number.IsZero()) {
+        integer.Append("0");
+        return;
+    }
+    const std::string digits = number.DigitText();
+    const auto count = static_cast<long long>(digits.size());
+    const long long place = number.MinimalPlace();
+    if (number.LeadingExponent() < 0) {
+        integer.Append("0");
+    } else if (place <= 0) {
+        integer.Append(digits);
+        integer.Repeat("0", static_cast<unsigned long long>(-place));
+    } else {
+        integer.Append(digits.substr(0, static_cast<std::size_t>(count - place)));
+    }
+    if (place > 0 && place >= count) {
+        fraction.Repeat("0", static_cast<unsigned long long>(place - count));
+        fraction.Append(digits);
+    } else if (place > 0) {
+        fraction.Append(digits.substr(static_cast<std::size_t>(count - place)));
+    }
+}
+
+// Commas between groups of three digits, counted from the right; a long run of single digits
+// becomes runs of "," and three digits.
+RunText GroupRuns(const RunText& digits) {
+    const unsigned long long total = digits.Length();
+    unsigned long long done = 0;
+    RunText grouped;
+    std::string pending;
+    const auto emit = [&](char digit) {
+        if (done != 0 && (total - done) % 3 == 0)
+            pending += ',';
+        pending += digit;
+        ++done;
+    };
+    for (const RunText::Run& run : digits.Runs()) {
+        if (run.piece.size() != 1 || run.count < 16) {
+            for (unsigned long long k = 0; k < run.count; ++k) {
+                for (const char c : run.piece)
+                    emit(c);
+            }
+            continue;
+        }
+        unsigned long long left = run.count;
+        while (left > 0 && (done == 0 || (total - done) % 3 != 0)) {
+            emit(run.piece[0]);
+            --left;
+        }
+        grouped.Append(pending);
+        pending.clear();
+        grouped.Repeat("," + std::string(3, run.piece[0]), left / 3);
+        done += left / 3 * 3;
+        for (left %= 3; left > 0; --left)
+            emit(run.piece[0]);
+    }
+    grouped.Append(pending);
+    return grouped;
+}
+
+std::string FullWidthPiece(const std::string& piece) {
+    std::string wide;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece.compare(i, 2, "\x81\xA2") == 0) {
+            wide += "\x81\xA2";
+            ++i;
+        } else {
+            wide += ToFullWidth(std::string(1, piece[i]));
+        }
+    }
+    return wide;
+}
+
+}  // namespace
+
+bool RenderRunReference(const CLumoNumber& number, const RenderArguments& args, RunText& text) {
+    RunText integer;
+    RunText fraction;
+    bool negative = false;
+    if (number.m_llValue == 0 && number.m_nPlace < 0) {
+        if (RenderRounds(args))
+            return false;
+        integer.Append("0");
+        integer.Repeat("0",
+                       static_cast<unsigned long long>(-static_cast<long long>(number.m_nPlace)));
+    } else {
+        const SlowDecimal value = NumberOf(number);
+        const SlowDecimal shown = (args.flags & NUM_ABS) ? value.Abs() : value;
+        const SlowDecimal rounded =
+            RoundReference(shown, args.flags, args.decimalWidth, args.integerPos);
+        negative = rounded.IsNegative();
+        SplitDigits(rounded, integer, fraction);
+    }
+
+    bool point = !fraction.Empty();
+    const int integerWidth = WidthOrNone(args.integerWidth);
+    const int decimalWidth = WidthOrNone(args.decimalWidth);
+    if (integerWidth != -1 || decimalWidth != -1) {
+        const unsigned long long integerDigits = integer.Length();
+        const unsigned long long fractionDigits = fraction.Length();
+        const auto integerLimit = static_cast<unsigned long long>(integerWidth);
+        const auto decimalLimit = static_cast<unsigned long long>(decimalWidth);
+        RunText cutInteger;
+        if (integerWidth != -1 && integerDigits > integerLimit) {
+            cutInteger.Append(integer.Suffix(integerLimit));
+        } else {
+            if (integerWidth != -1 && (args.flags & NUM_ZEROFILL))
+                cutInteger.Repeat("0", integerLimit - integerDigits);
+            cutInteger.Append(integer);
+        }
+        point = (point && decimalWidth != 0) ||
+                (!point && decimalWidth > 0 && (args.flags & NUM_DECFILL));
+        RunText cutFraction;
+        if (decimalWidth != -1 && fractionDigits > decimalLimit) {
+            cutFraction.Append(fraction.Prefix(decimalLimit));
+        } else {
+            cutFraction.Append(fraction);
+            if (decimalWidth > 0 && (args.flags & NUM_DECFILL))
+                cutFraction.Repeat("0", decimalLimit - fractionDigits);
+        }
+        integer = cutInteger;
+        fraction = cutFraction;
+    }
+    if (args.flags & NUM_COMMA)
+        integer = GroupRuns(integer);
+
+    std::string marks;
+    const auto nonZero = [](char c) { return c >= '1' && c <= '9'; };
+    if (args.flags & NUM_ABS) {
+        // No mark at all.
+    } else if (negative) {
+        marks = (args.flags & NUM_TRIANGLE) ? "\x81\xA2" : "-";
+    } else if ((args.flags & NUM_PLUS) && (integer.Any(nonZero) || fraction.Any(nonZero))) {
+        marks = "+";
+    }
+    if (args.flags & NUM_YEN)
+        marks += '\x5C';
+
+    RunText whole(marks);
+    whole.Append(integer);
+    if (point)
+        whole.Append(".");
+    whole.Append(fraction);
+    if (args.flags & NUM_ZENKAKU)
+        whole = whole.Mapped(FullWidthPiece);
+
+    if (args.fieldWidth != -1) {
+        const int field = (args.flags & NUM_ZENKAKU) ? 2 * args.fieldWidth : args.fieldWidth;
+        if (field < 64 && whole.Length() < static_cast<unsigned long long>(std::max(field, 0)))
+            whole = RunText(Align(whole.Prefix(64), args.flags, args.fieldWidth));
+    }
+    text = whole;
+    return true;
+}
+
+std::string WholeCharacterPrefix(const std::string& head, unsigned long long length,
+                                 std::size_t size) {
+    std::size_t prefix = 0;
+    while (size > 0 && prefix < length && prefix < size - 1) {
+        const auto byte = static_cast<unsigned char>(head.at(prefix));
+        const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        const unsigned long long next =
+            std::min<unsigned long long>(prefix + (lead ? 2U : 1U), length);
+        if (next > size - 1)
+            break;
+        prefix = static_cast<std::size_t>(next);
+    }
+    return head.substr(0, prefix);
+}
+
+std::string WholeUtf8Prefix(const std::string& head, unsigned long long length, std::size_t size) {
+    if (size == 0)
+        return "";
+    if (length <= size - 1)
+        return head.substr(0, static_cast<std::size_t>(length));
+    std::size_t prefix = size - 1;
+    while (prefix > 0 && (static_cast<unsigned char>(head.at(prefix)) & 0xC0) == 0x80)
+        --prefix;
+    return head.substr(0, prefix);
 }
 
 std::string Escape(const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LumoNumber.h"
+#include "RunText.h"
 #include "SlowDecimal.h"
 
 namespace lumo {
@@ -53,6 +54,22 @@ bool RenderRounds(const RenderArguments& args);
 // leave such a zero at a place count that only the arithmetic decides, there is no reference
 // and the function returns false.
 bool RenderReference(const CLumoNumber& number, const RenderArguments& args, std::string& text);
+
+// The same text as runs, for every place count: where RenderReference would write the whole
+// text, this keeps a long run of zeros (or of grouped zeros, or of their full-width forms) as
+// one piece and a count, so that a record at a place count near the int range has its length
+// and any prefix. False where RenderReference has no reference.
+bool RenderRunReference(const CLumoNumber& number, const RenderArguments& args, RunText& text);
+
+// The bytes that a buffer of `size` bytes receives from a text of `length` bytes with
+// snprintf's contract: the longest prefix of whole Shift_JIS characters (a lead byte
+// 0x81..0x9F, 0xE0..0xFC takes its trail byte along; a lead byte at the very end stands
+// alone) that leaves room for the zero byte; "" for a size of 0. `head` holds the text's first
+// bytes, at least min(size - 1, length) of them.
+std::string WholeCharacterPrefix(const std::string& head, unsigned long long length,
+                                 std::size_t size);
+// The same for UTF-8 text: the cut never falls before a continuation byte (0x80..0xBF).
+std::string WholeUtf8Prefix(const std::string& head, unsigned long long length, std::size_t size);
 
 // Printable form of a byte string for failure messages: bytes outside ASCII as \xHH.
 std::string Escape(const std::string& bytes);

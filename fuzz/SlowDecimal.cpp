@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstddef>
+
+#include "FuzzSupport.h"
 
 namespace lumo {
 namespace detail {
@@ -130,19 +133,24 @@ void SlowDecimal::Normalize() {
     while (digits_[low] == 0)
         ++low;
     digits_.erase(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(low));
-    place_ -= static_cast<int>(low);
+    place_ -= static_cast<long long>(low);
 }
 
-std::vector<std::uint8_t> SlowDecimal::MagnitudeAt(int place) const {
+std::vector<std::uint8_t> SlowDecimal::MagnitudeAt(long long place) const {
     assert(place >= place_ || digits_.empty());
     if (digits_.empty())
         return {};
-    Digits scaled(static_cast<std::size_t>(place - place_), 0);
+    const long long spread = place - place_;
+    LUMO_FUZZ_CHECK(spread <= kMaxDigits - static_cast<long long>(digits_.size()),
+                    "a reference would lay out " + std::to_string(spread) +
+                        " zeros: the place counts lie too far apart for exact arithmetic");
+    Digits scaled(static_cast<std::size_t>(spread), 0);
     scaled.insert(scaled.end(), digits_.begin(), digits_.end());
     return scaled;
 }
 
-SlowDecimal SlowDecimal::FromMagnitude(unsigned long long magnitude, bool negative, int place) {
+SlowDecimal SlowDecimal::FromMagnitude(unsigned long long magnitude, bool negative,
+                                       long long place) {
     SlowDecimal number;
     number.digits_ = MagnitudeDigits(magnitude);
     number.negative_ = negative;
@@ -151,13 +159,13 @@ SlowDecimal SlowDecimal::FromMagnitude(unsigned long long magnitude, bool negati
     return number;
 }
 
-SlowDecimal SlowDecimal::FromRecord(long long value, int place) {
+SlowDecimal SlowDecimal::FromRecord(long long value, long long place) {
     const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                    : static_cast<unsigned long long>(value);
     return FromMagnitude(magnitude, value < 0, place);
 }
 
-SlowDecimal SlowDecimal::PowerOfTen(int exponent) {
+SlowDecimal SlowDecimal::PowerOfTen(long long exponent) {
     return FromMagnitude(1, false, -exponent);
 }
 
@@ -217,15 +225,22 @@ bool SlowDecimal::IsInteger() const {
     return place_ <= 0;
 }
 
-int SlowDecimal::LeadingExponent() const {
+long long SlowDecimal::LeadingExponent() const {
     assert(!digits_.empty());
-    return static_cast<int>(digits_.size()) - 1 - place_;
+    return static_cast<long long>(digits_.size()) - 1 - place_;
 }
 
-int SlowDecimal::SignificantDigits() const {
+long long SlowDecimal::SignificantDigits() const {
     if (digits_.empty())
         return 0;
-    return static_cast<int>(digits_.size()) + (place_ < 0 ? -place_ : 0);
+    return static_cast<long long>(digits_.size()) + (place_ < 0 ? -place_ : 0);
+}
+
+std::string SlowDecimal::DigitText() const {
+    std::string text;
+    for (auto digit = digits_.rbegin(); digit != digits_.rend(); ++digit)
+        text += static_cast<char>('0' + *digit);
+    return text;
 }
 
 SlowDecimal SlowDecimal::Negated() const {
@@ -241,8 +256,8 @@ SlowDecimal SlowDecimal::Abs() const {
     return number;
 }
 
-SlowDecimal SlowDecimal::TruncateAt(int exponent) const {
-    const long long drop = static_cast<long long>(exponent) + place_;
+SlowDecimal SlowDecimal::TruncateAt(long long exponent) const {
+    const long long drop = exponent + place_;
     if (drop <= 0)
         return *this;
     SlowDecimal number = *this;
@@ -257,15 +272,19 @@ SlowDecimal SlowDecimal::TruncateAt(int exponent) const {
     return number;
 }
 
-SlowDecimal SlowDecimal::TruncateToDigits(int count) const {
+SlowDecimal SlowDecimal::TruncateToDigits(long long count) const {
     if (digits_.empty())
         return *this;
     return TruncateAt(LeadingExponent() - count + 1);
 }
 
-bool SlowDecimal::ToRecord(long long& value, int& place, int minPlace, int maxPlace) const {
-    const int p = std::max(place_, minPlace);
-    if (p > maxPlace)
+bool SlowDecimal::ToRecord(long long& value, int& place, long long minPlace,
+                           long long maxPlace) const {
+    const long long p = std::max(place_, minPlace);
+    if (p > maxPlace || p > INT_MAX || p < INT_MIN)
+        return false;
+    // More than 19 digits at p never fit 64 bits; the test spares laying them out.
+    if (p - place_ + static_cast<long long>(digits_.size()) > 19)
         return false;
     const Digits scaled = MagnitudeAt(p);
     unsigned long long magnitude = 0;
@@ -283,43 +302,74 @@ bool SlowDecimal::ToRecord(long long& value, int& place, int minPlace, int maxPl
         value = -9223372036854775807LL - 1;
     else
         value = -static_cast<long long>(magnitude);
-    place = p;
+    place = static_cast<int>(p);
     return true;
 }
 
 std::string SlowDecimal::PlainText() const {
     if (digits_.empty())
         return "0";
-    std::string text = negative_ ? "-" : "";
-    const int size = static_cast<int>(digits_.size());
+    const auto size = static_cast<long long>(digits_.size());
     // Digit i weighs 10^(i - place_); print from the highest weight down to 10^0, then the
     // fraction down to the lowest digit.
-    const int highest = std::max(size - 1 - place_, 0);
-    for (int weight = highest; weight >= 0; --weight) {
-        const int i = weight + place_;
-        text += static_cast<char>('0' +
-                                  (i >= 0 && i < size ? digits_[static_cast<std::size_t>(i)] : 0));
-    }
+    const long long highest = std::max(size - 1 - place_, 0LL);
+    LUMO_FUZZ_CHECK(highest + std::max(place_, 0LL) < kMaxDigits,
+                    "the plain text of a number at place " + std::to_string(place_) +
+                        " is too long for a reference");
+    const auto digitAt = [&](long long i) {
+        return static_cast<char>('0' +
+                                 (i >= 0 && i < size ? digits_[static_cast<std::size_t>(i)] : 0));
+    };
+    std::string text = negative_ ? "-" : "";
+    for (long long weight = highest; weight >= 0; --weight)
+        text += digitAt(weight + place_);
     if (place_ > 0) {
         text += '.';
-        for (int weight = -1; weight >= -place_; --weight) {
-            const int i = weight + place_;
-            text += static_cast<char>('0' + (i < size ? digits_[static_cast<std::size_t>(i)] : 0));
-        }
+        for (long long weight = -1; weight >= -place_; --weight)
+            text += digitAt(weight + place_);
     }
     return text;
 }
 
+std::string SlowDecimal::Brief() const {
+    const long long size = static_cast<long long>(digits_.size());
+    if (place_ > -40 && place_ < 40 + size)
+        return PlainText();
+    return (negative_ ? "-" : "") + DigitText() + " at place " + std::to_string(place_);
+}
+
 int Compare(const SlowDecimal& a, const SlowDecimal& b) {
-    if (a.negative_ != b.negative_)
-        return a.negative_ ? -1 : 1;
-    const int place = std::max(a.place_, b.place_);
-    const int magnitude = CompareMagnitudes(a.MagnitudeAt(place), b.MagnitudeAt(place));
-    return a.negative_ ? -magnitude : magnitude;
+    const int signA = a.IsZero() ? 0 : (a.negative_ ? -1 : 1);
+    const int signB = b.IsZero() ? 0 : (b.negative_ ? -1 : 1);
+    if (signA != signB || signA == 0)
+        return signA < signB ? -1 : (signA > signB ? 1 : 0);
+    // Same sign, both non-zero: the leading exponent, then the digits from the top down; with
+    // no trailing zeros stored, the longer of two equal runs is the larger.
+    int magnitude = 0;
+    const long long exponentA = a.LeadingExponent();
+    const long long exponentB = b.LeadingExponent();
+    if (exponentA != exponentB) {
+        magnitude = exponentA < exponentB ? -1 : 1;
+    } else {
+        const std::size_t common = std::min(a.digits_.size(), b.digits_.size());
+        for (std::size_t k = 1; k <= common && magnitude == 0; ++k) {
+            const std::uint8_t digitA = a.digits_[a.digits_.size() - k];
+            const std::uint8_t digitB = b.digits_[b.digits_.size() - k];
+            if (digitA != digitB)
+                magnitude = digitA < digitB ? -1 : 1;
+        }
+        if (magnitude == 0 && a.digits_.size() != b.digits_.size())
+            magnitude = a.digits_.size() < b.digits_.size() ? -1 : 1;
+    }
+    return signA < 0 ? -magnitude : magnitude;
 }
 
 SlowDecimal operator+(const SlowDecimal& a, const SlowDecimal& b) {
-    const int place = std::max(a.place_, b.place_);
+    if (a.IsZero())
+        return b;
+    if (b.IsZero())
+        return a;
+    const long long place = std::max(a.place_, b.place_);
     const auto ma = a.MagnitudeAt(place);
     const auto mb = b.MagnitudeAt(place);
     SlowDecimal sum;
@@ -353,7 +403,9 @@ SlowDecimal operator*(const SlowDecimal& a, const SlowDecimal& b) {
 
 SlowDecimal TruncatedQuotient(const SlowDecimal& a, const SlowDecimal& b) {
     assert(!b.IsZero());
-    const int place = std::max(a.place_, b.place_);
+    if (a.IsZero() || Compare(a.Abs(), b.Abs()) < 0)
+        return SlowDecimal();
+    const long long place = std::max(a.place_, b.place_);
     SlowDecimal quotient;
     quotient.digits_ = DivideMagnitudes(a.MagnitudeAt(place), b.MagnitudeAt(place));
     quotient.negative_ = a.negative_ != b.negative_;

@@ -256,7 +256,44 @@ static void TestBuffers(void) {
           "integer width 0 gives \"%s\"", empty);
 }
 
+// Widths and integer positions that a short cannot hold mean none: each bad value in each slot
+// renders as the call with none there. 1234.567 grouped, right-aligned: every narrowing would
+// show (INT_MIN as 0 drops the integer part or the fraction, 65538 as 2 cuts, 65546 as 10 is
+// a field, 65539 as 3 an integer position that truncates to 1,000).
+static void TestOutOfRangeWidths(void) {
+    static const int badWidths[] = {INT_MIN, -2, 32768, 65538, 65546, INT_MAX};
+    static const int badPositions[] = {INT_MIN, -1, 32768, 65539, INT_MAX};
+    const LumoNumberC value = Rec(1234567, 3, 0);
+    const short flags = LUMO_NUM_COMMA | LUMO_NUM_RIGHT | LUMO_NUM_ZEROFILL | LUMO_NUM_DECFILL;
+    const char* const want = "1,234.567";
+    for (int slot = 0; slot < 4; ++slot) {
+        const int* bad = slot < 3 ? badWidths : badPositions;
+        const size_t count = slot < 3 ? sizeof badWidths / sizeof badWidths[0]
+                                      : sizeof badPositions / sizeof badPositions[0];
+        for (size_t i = 0; i < count; ++i) {
+            int args[4] = {-1, -1, -1, 0};
+            args[slot] = bad[i];
+            char buffer[32];
+            memset(buffer, 'x', sizeof buffer);
+            const size_t length = LumoNumberC_GetString(value, flags, args[0], args[1], args[2],
+                                                        args[3], buffer, sizeof buffer);
+            CHECK(length == strlen(want) && strcmp(buffer, want) == 0,
+                  "argument %d = %d: got \"%s\" (%zu), want \"%s\"", slot + 1, bad[i], buffer,
+                  length, want);
+        }
+    }
+    // The values at the ends of the meaningful ranges still act.
+    char buffer[8];
+    CHECK(LumoNumberC_GetString(value, 0, -1, 0, -1, 0, buffer, sizeof buffer) == 4 &&
+              strcmp(buffer, ".567") == 0,
+          "integer width 0 gives \"%s\"", buffer);
+    CHECK(LumoNumberC_GetString(value, 0, -1, -1, -1, 32767, buffer, sizeof buffer) == 1 &&
+              strcmp(buffer, "0") == 0,
+          "integer position 32767 gives \"%s\"", buffer);
+}
+
 int main(void) {
+    TestOutOfRangeWidths();
     TestConstruction();
     TestArithmetic();
     TestComparison();
