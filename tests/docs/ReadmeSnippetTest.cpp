@@ -81,9 +81,9 @@ TEST(ReadmeApi, Rounding) {
 TEST(ReadmeApi, StrictParsing) {
     lumo::ParseResult good = lumo::ParseStrict(" 1234.50 ");  // good.value: 123450, m_nPlace 2
     lumo::ParseResult bad = lumo::ParseStrict("12abc");
-    bool ok = bad.ok();                                     // false
+    bool ok = bad.ok();                  // false
     lumo::ParseError error = bad.error;  // lumo::ParseError::kUnexpectedCharacter
-    std::size_t where = bad.position;                       // 2
+    std::size_t where = bad.position;    // 2
     std::string message = lumo::ParseErrorText(bad.error);  // "unexpected character"
 
     EXPECT_TRUE(good.ok());
