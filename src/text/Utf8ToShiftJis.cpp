@@ -128,12 +128,6 @@ Fault AppendPlain(std::string_view text, std::size_t i, std::string& out, std::s
 
 #if defined(LUMONUMBER_TEXT_SSE2)
 
-// The bytes of x (as unsigned) -> a byte 0xFF where low <= byte <= high.
-inline __m128i InRange(__m128i x, int low, int high) {
-    const __m128i shifted = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(low - 128)));
-    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(high - low + 1 - 128)));
-}
-
 inline std::uint64_t BitsOf(__m128i flags, int quarter) {
     return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(flags)))
            << (16 * quarter);
