@@ -1,22 +1,105 @@
-// lumonum calc: one expression, one result.
+// lumonum calc: one expression and its result, or one expression a line of standard input.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "Batch.h"
 #include "Commands.h"
 #include "Diagnostics.h"
 #include "ExitStatus.h"
 #include "Expression.h"
+#include "LineReader.h"
 #include "Output.h"
 #include "Render.h"
+
+namespace {
+
+using lumo::cli::Report;
+
+// Evaluates and renders one expression into sjis, or reports why not. `shown` names it in
+// messages: its quoted text, and "line 7 " before it for a line of standard input.
+bool EvaluateOne(std::string_view expression, const std::string& shown,
+                 const lumo::cli::Renderer& renderer, std::string& sjis,
+                 lumo::cli::RenderNotes& notes, lumo::cli::Outcome& outcome) {
+    CLumoNumber result;
+    lumo::cli::ExpressionError error;
+    if (!lumo::cli::EvaluateExpression(expression, result, error)) {
+        Report("calc: " + shown + ": " + error.message +
+               (error.position == lumo::cli::kNoPosition
+                    ? std::string()
+                    : " at byte " + std::to_string(error.position + 1)));
+        outcome.badInput = true;
+        return false;
+    }
+    sjis.clear();
+    notes = renderer.Render(result, sjis);
+    if (notes.error != nullptr) {
+        Report("calc: " + shown + ": " + notes.error);
+        outcome.badInput = true;
+        return false;
+    }
+    return true;
+}
+
+void ReportWarnings(const std::string& prefix, const lumo::cli::RenderNotes& notes,
+                    short integerWidth, lumo::cli::Outcome& outcome) {
+    if (notes.overflow) {
+        Report(prefix + lumo::cli::kOverflowWarning);
+        outcome.warned = true;
+    }
+    if (notes.digitsCut) {
+        Report(prefix + lumo::cli::DigitsCutWarning(integerWidth));
+        outcome.warned = true;
+    }
+}
+
+// One result a line, as format does: a bad line is reported and gives an empty output line.
+int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
+             const lumo::cli::Renderer& renderer) {
+    const bool terminal = lumo::cli::HintAtTerminal("calc", "expressions");
+    output.FlushEachLine(terminal);
+    lumo::cli::FileSource source(stdin, terminal);
+    lumo::cli::LineReader reader(source);
+    lumo::cli::Outcome outcome;
+    lumo::cli::Line input;
+    std::string sjis;
+    for (unsigned long long number = 1; reader.Next(input) && !output.failed(); ++number) {
+        lumo::cli::RenderNotes notes;
+        if (input.tooLong) {
+            Report("calc: line " + std::to_string(number) + ": longer than " +
+                   std::to_string(lumo::cli::LineReader::kMaxLineBytes) + " bytes");
+            outcome.badInput = true;
+        } else {
+            const std::string shown =
+                "line " + std::to_string(number) + " " + lumo::cli::Quote(input.text);
+            if (EvaluateOne(input.text, shown, renderer, sjis, notes, outcome)) {
+                ReportWarnings("calc: " + shown + ": ", notes, line.render.integerWidth, outcome);
+                output.WriteRendered(sjis);
+            }
+        }
+        output.EndLine();
+    }
+    if (!output.Flush()) {
+        Report("calc: cannot write to standard output");
+        return lumo::cli::kExitIoError;
+    }
+    if (reader.failed()) {
+        Report("calc: cannot read standard input");
+        return lumo::cli::kExitIoError;
+    }
+    return outcome.Status();
+}
+
+}  // namespace
 
 namespace lumo {
 namespace cli {
 
 int RunCalc(const CommandLine& line) {
+    Output output(stdout, line.render.encoding);
+    const Renderer renderer(line.render);
     if (line.operands.empty()) {
-        Report("calc: no expression given");
-        std::fputs("Try 'lumonum --help' for more information.\n", stderr);
-        return kExitUsage;
+        return RunLines(line, output, renderer);
     }
     std::string expression;
     for (const std::string& operand : line.operands) {
@@ -25,27 +108,20 @@ int RunCalc(const CommandLine& line) {
         }
         expression += operand;
     }
-
-    CLumoNumber result;
-    ExpressionError error;
-    if (!EvaluateExpression(expression, result, error)) {
-        Report("calc: " + Quote(expression) + ": " + error.message +
-               (error.position == kNoPosition ? std::string()
-                                              : " at byte " + std::to_string(error.position + 1)));
-        return kExitBadInput;
+    Outcome outcome;
+    RenderNotes notes;
+    std::string sjis;
+    if (!EvaluateOne(expression, Quote(expression), renderer, sjis, notes, outcome)) {
+        return outcome.Status();
     }
-    const bool overflow = ShownValueOverflows(result, line.render);
-    Output output(stdout, line.render.encoding);
-    output.WriteRenderedLine(Render(result, line.render));
+    output.WriteRenderedLine(sjis);
     if (!output.Flush()) {
         Report("calc: cannot write the result to standard output");
         return kExitIoError;
     }
-    if (overflow) {
-        Report(std::string("calc: ") + kOverflowWarning);
-        return kExitOverflow;
-    }
-    return kExitSuccess;
+    // After the result, which they are about; the expression is in plain sight.
+    ReportWarnings("calc: ", notes, line.render.integerWidth, outcome);
+    return outcome.Status();
 }
 
 }  // namespace cli

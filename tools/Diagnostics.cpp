@@ -18,6 +18,24 @@ void AppendHex(unsigned char byte, std::string& out) {
     out += digits[byte & 0x0F];
 }
 
+// The escaped bytes of text, at most kShownBytes of them; true when text is longer.
+bool AppendEscaped(std::string_view text, std::string& out) {
+    const std::size_t shown = text.size() > kShownBytes ? kShownBytes : text.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += static_cast<char>(byte);
+        } else if (IsPrintable(byte)) {
+            out += static_cast<char>(byte);
+        } else {
+            out += "\\x";
+            AppendHex(byte, out);
+        }
+    }
+    return shown < text.size();
+}
+
 }  // namespace
 
 namespace lumo {
@@ -25,21 +43,17 @@ namespace cli {
 
 std::string Quote(std::string_view text) {
     std::string quoted = "\"";
-    const std::size_t shown = text.size() > kShownBytes ? kShownBytes : text.size();
-    for (std::size_t i = 0; i < shown; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte == '"' || byte == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (IsPrintable(byte)) {
-            quoted += static_cast<char>(byte);
-        } else {
-            quoted += "\\x";
-            AppendHex(byte, quoted);
-        }
-    }
-    quoted += shown < text.size() ? "\"..." : "\"";
+    const bool cut = AppendEscaped(text, quoted);
+    quoted += cut ? "\"..." : "\"";
     return quoted;
+}
+
+std::string Escape(std::string_view text) {
+    std::string escaped;
+    if (AppendEscaped(text, escaped)) {
+        escaped += "...";
+    }
+    return escaped;
 }
 
 std::string DescribeByte(unsigned char byte) {

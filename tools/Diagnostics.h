@@ -14,6 +14,8 @@ namespace cli {
 // The text in double quotes, with bytes outside printable ASCII as \xHH, '"' and '\' escaped,
 // and cut after 60 bytes ("...") so that a long line does not flood the terminal.
 std::string Quote(std::string_view text);
+// The same without the quotes, for names typed on the command line: "--fr\x1B[2J".
+std::string Escape(std::string_view text);
 
 // The fault of a strict parse of text, counting bytes from 1:
 // "unexpected character 'a' at byte 3", "second decimal point at byte 4", "no number".

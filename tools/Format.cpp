@@ -1,11 +1,15 @@
-// lumonum format: the numbers given, or standard input line by line.
+// lumonum format: the numbers given, or standard input line by line: whole lines, or chosen
+// fields of delimited or CSV lines with every other byte passed through.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "Batch.h"
 #include "Commands.h"
+#include "Csv.h"
 #include "Diagnostics.h"
 #include "ExitStatus.h"
+#include "Fields.h"
 #include "LineReader.h"
 #include "LumoNumberText.h"
 #include "Output.h"
@@ -15,40 +19,311 @@ namespace {
 
 using lumo::cli::CommandLine;
 using lumo::cli::Output;
+using lumo::cli::Report;
 
-// What went wrong so far; the exit status follows from it.
-struct Outcome {
-    bool badInput = false;
-    bool overflow = false;
+// Where a number came from, for messages: "argument 2", "line 7", "line 7, field 3".
+struct Origin {
+    const char* kind;
+    unsigned long long index;
+    std::size_t field;
 
-    int Status() const {
-        if (badInput) {
-            return lumo::cli::kExitBadInput;
+    std::string Describe() const {
+        std::string text = std::string(kind) + " " + std::to_string(index);
+        if (field != 0) {
+            text += ", field " + std::to_string(field);
         }
-        return overflow ? lumo::cli::kExitOverflow : lumo::cli::kExitSuccess;
+        return text;
     }
 };
 
-// Renders one number, or reports it as `kind` and `index` ("argument 2", "line 7") and leaves its
-// output line empty, so that output lines stay in step with the input.
-void FormatOne(std::string_view text, const char* kind, unsigned long long index,
-               const CommandLine& line, Output& output, Outcome& outcome) {
-    const lumo::ParseResult number = lumo::ParseStrict(text);
-    // Built only for a message: a good line costs no string of its own.
-    auto where = [&] { return std::string(kind) + " " + std::to_string(index); };
+class Formatter {
+public:
+    Formatter(const CommandLine& line, Output& output)
+        : line_(line), output_(output), renderer_(line.render) {}
+
+    int Run();
+
+private:
+    bool RenderNumber(std::string_view text, const Origin& origin);
+    void FormatWholeLine(std::string_view text, const Origin& origin);
+    void FormatDelimited(std::string_view text, unsigned long long lineNumber);
+    void FormatCsv(const lumo::cli::CsvRecord& record);
+    bool HoldsDelimiter(bool csvSpecials) const;
+    void ReportMissingField(unsigned long long lineNumber, std::size_t count);
+    void ReportTooLong(unsigned long long lineNumber, const char* what);
+    int RunLines(lumo::cli::LineReader& reader);
+    int RunCsv(lumo::cli::LineReader& reader);
+    int Finish(bool readFailed);
+
+    const CommandLine& line_;
+    Output& output_;
+    lumo::cli::Renderer renderer_;
+    lumo::cli::Outcome outcome_;
+    std::string sjis_;     // the text just rendered
+    std::string scratch_;  // an unquoted CSV field
+};
+
+// Parses and renders one number into sjis_, or reports why not. Warnings are reported too,
+// and the text is rendered all the same.
+bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
+    const lumo::ParseResult number = line_.input.formatted
+                                         ? lumo::ParseFormatted(text, line_.input.encoding)
+                                         : lumo::ParseStrict(text);
     if (!number.ok()) {
-        lumo::cli::Report("format: " + where() + " " + lumo::cli::Quote(text) + ": " +
-                          lumo::cli::DescribeParseError(number, text));
-        output.WriteEmptyLine();
-        outcome.badInput = true;
-        return;
+        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
+               lumo::cli::DescribeParseError(number, text));
+        outcome_.badInput = true;
+        return false;
     }
-    if (lumo::cli::ShownValueOverflows(number.value, line.render)) {
-        lumo::cli::Report("format: " + where() + " " + lumo::cli::Quote(text) + ": " +
-                          lumo::cli::kOverflowWarning);
-        outcome.overflow = true;
+    sjis_.clear();
+    const lumo::cli::RenderNotes notes = renderer_.Render(number.value, sjis_);
+    if (notes.error != nullptr) {
+        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " + notes.error);
+        outcome_.badInput = true;
+        return false;
     }
-    output.WriteRenderedLine(lumo::cli::Render(number.value, line.render));
+    if (notes.overflow) {
+        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
+               lumo::cli::kOverflowWarning);
+        outcome_.warned = true;
+    }
+    if (notes.digitsCut) {
+        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
+               lumo::cli::DigitsCutWarning(line_.render.integerWidth));
+        outcome_.warned = true;
+    }
+    return true;
+}
+
+// One number a line, or a bad one reported with its output line left empty, so that output
+// lines stay in step with the input.
+void Formatter::FormatWholeLine(std::string_view text, const Origin& origin) {
+    if (RenderNumber(text, origin)) {
+        output_.WriteRendered(sjis_);
+    }
+    output_.EndLine();
+}
+
+// Whether the text just rendered holds the delimiter (as the output encoding writes it: in
+// UTF-8 the yen mark 0x5C is no longer a backslash), or with csvSpecials a quote or line end.
+bool Formatter::HoldsDelimiter(bool csvSpecials) const {
+    const char delimiter = line_.input.delimiter;
+    const bool yenIsDelimiter =
+        delimiter == '\\' && line_.render.encoding == lumo::cli::Encoding::kShiftJis;
+    for (std::size_t i = 0; i < sjis_.size(); ++i) {
+        const char c = sjis_[i];
+        if ((c == delimiter && (c != '\\' || yenIsDelimiter)) ||
+            (csvSpecials && (c == '"' || c == '\r' || c == '\n'))) {
+            return true;
+        }
+        if (lumo::cli::IsShiftJisLeadByte(static_cast<unsigned char>(c))) {
+            ++i;
+        }
+    }
+    return false;
+}
+
+void Formatter::ReportMissingField(unsigned long long lineNumber, std::size_t count) {
+    const std::size_t missing = line_.input.fields.FirstMissing(count);
+    if (missing != 0) {
+        Report("format: line " + std::to_string(lineNumber) + ": no field " +
+               std::to_string(missing) + " (the line has " + std::to_string(count) + ")");
+        outcome_.badInput = true;
+    }
+}
+
+void Formatter::ReportTooLong(unsigned long long lineNumber, const char* what) {
+    Report("format: line " + std::to_string(lineNumber) + ": " + what + "longer than " +
+           std::to_string(lumo::cli::LineReader::kMaxLineBytes) + " bytes" +
+           (line_.input.fields.empty() ? "" : "; passed through unchanged"));
+    outcome_.badInput = true;
+}
+
+// The chosen fields of a line split at the delimiter; a field that cannot be read stays as it
+// is. Splitting stops after the last field chosen: the rest is copied as it stands.
+void Formatter::FormatDelimited(std::string_view text, unsigned long long lineNumber) {
+    const lumo::cli::FieldSelection& fields = line_.input.fields;
+    const bool shiftJis = line_.input.encoding == lumo::TextEncoding::kShiftJis;
+    const char delimiter = line_.input.delimiter;
+    std::size_t written = 0;
+    std::size_t start = 0;
+    std::size_t field = 1;
+    for (;; ++field) {
+        const std::size_t delimiterAt = lumo::cli::FindDelimiter(text, start, delimiter, shiftJis);
+        const std::size_t end = delimiterAt == std::string_view::npos ? text.size() : delimiterAt;
+        if (fields.Contains(field)) {
+            const std::string_view content = text.substr(start, end - start);
+            const Origin origin{"line", lineNumber, field};
+            if (RenderNumber(content, origin)) {
+                if (HoldsDelimiter(false)) {
+                    Report("format: " + origin.Describe() + " " + lumo::cli::Quote(content) +
+                           ": its rendered text " + lumo::cli::Quote(sjis_) +
+                           " holds the delimiter; left unchanged (--csv quotes such fields)");
+                    outcome_.badInput = true;
+                } else {
+                    output_.WriteRaw(text.substr(written, start - written));
+                    output_.WriteRendered(sjis_);
+                    written = end;
+                }
+            }
+        }
+        if (delimiterAt == std::string_view::npos) {
+            ReportMissingField(lineNumber, field);
+            break;
+        }
+        if (field == fields.Last()) {
+            break;
+        }
+        start = delimiterAt + 1;
+    }
+    output_.WriteRaw(text.substr(written));
+}
+
+// The chosen fields of a CSV record; a rendered field that holds the delimiter or a quote is
+// quoted. A quoted field that cannot be read (not closed, or bytes after its closing quote)
+// stays as it is.
+void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
+    const lumo::cli::FieldSelection& fields = line_.input.fields;
+    const std::string_view text = record.text;
+    // The line a field starts on, counted only for a message.
+    auto lineOf = [&](std::size_t offset) {
+        unsigned long long lineNumber = record.firstLine;
+        for (std::size_t i = 0; i < offset; ++i) {
+            lineNumber += text[i] == '\n' ? 1U : 0U;
+        }
+        return lineNumber;
+    };
+    std::size_t written = 0;
+    const std::size_t count = record.fields.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t field = index + 1;
+        if (!fields.Contains(field)) {
+            if (field >= fields.Last()) {
+                break;
+            }
+            continue;
+        }
+        const lumo::cli::CsvField& at = record.fields[index];
+        const std::string_view raw = text.substr(at.begin, at.end - at.begin);
+        const Origin origin{"line", lineOf(at.begin), field};
+        if (at.fault != lumo::cli::CsvFault::kNone) {
+            Report("format: " + origin.Describe() + " " + lumo::cli::Quote(raw) + ": " +
+                   (at.fault == lumo::cli::CsvFault::kUnclosedQuote
+                        ? "quoted field not closed"
+                        : "text after the closing quote") +
+                   "; left unchanged");
+            outcome_.badInput = true;
+            continue;
+        }
+        const std::string_view content = lumo::cli::CsvRecordReader::Unquote(text, at, scratch_);
+        if (!RenderNumber(content, origin)) {
+            continue;
+        }
+        output_.WriteRaw(text.substr(written, at.begin - written));
+        if (HoldsDelimiter(true)) {
+            // GetString and ToKanji write no quote, but a quote would be doubled.
+            output_.WriteRaw("\"");
+            std::size_t from = 0;
+            for (std::size_t quote = sjis_.find('"'); quote != std::string::npos;
+                 quote = sjis_.find('"', from)) {
+                output_.WriteRendered(std::string_view(sjis_).substr(from, quote + 1 - from));
+                output_.WriteRaw("\"");
+                from = quote + 1;
+            }
+            output_.WriteRendered(std::string_view(sjis_).substr(from));
+            output_.WriteRaw("\"");
+        } else {
+            output_.WriteRendered(sjis_);
+        }
+        written = at.end;
+    }
+    ReportMissingField(record.firstLine, count);
+    output_.WriteRaw(text.substr(written));
+}
+
+int Formatter::RunLines(lumo::cli::LineReader& reader) {
+    const bool fieldMode = !line_.input.fields.empty();
+    bool passing = false;  // the line being read is passed through, however long
+    reader.SetSpill([&](std::string_view bytes) {
+        if (passing) {
+            output_.WriteRaw(bytes);
+        }
+    });
+    lumo::cli::Line input;
+    unsigned long long number = 1;
+    for (passing = fieldMode || line_.input.headerLines > 0; reader.Next(input); ++number) {
+        const bool header = number <= line_.input.headerLines;
+        if (input.tooLong) {
+            if (!header) {
+                ReportTooLong(number, "");
+            }
+            output_.EndLine(fieldMode ? input.end : "\n");
+        } else if (header) {
+            output_.WriteRaw(input.text);
+            output_.EndLine(fieldMode ? input.end : "\n");
+        } else if (fieldMode) {
+            FormatDelimited(input.text, number);
+            output_.EndLine(input.end);
+        } else {
+            FormatWholeLine(input.text, Origin{"line", number, 0});
+        }
+        if (output_.failed()) {
+            break;
+        }
+        passing = fieldMode || number + 1 <= line_.input.headerLines;
+    }
+    return Finish(reader.failed());
+}
+
+int Formatter::RunCsv(lumo::cli::LineReader& reader) {
+    lumo::cli::CsvRecordReader records(reader, line_.input.delimiter);
+    const std::size_t last = line_.input.fields.Last();
+    records.StopAfter(last == lumo::cli::FieldSelection::kOpenEnd ? 0 : last);
+    records.SetSpill([&](std::string_view bytes) { output_.WriteRaw(bytes); });
+    lumo::cli::CsvRecord record;
+    for (unsigned long long index = 1; records.Next(record); ++index) {
+        const bool header = index <= line_.input.headerLines;
+        if (record.tooLong) {
+            if (!header) {
+                ReportTooLong(record.firstLine, "record ");
+            }
+        } else if (header) {
+            output_.WriteRaw(record.text);
+        } else {
+            FormatCsv(record);
+        }
+        output_.EndLine(record.end);
+        if (output_.failed()) {
+            break;
+        }
+    }
+    return Finish(reader.failed());
+}
+
+int Formatter::Finish(bool readFailed) {
+    if (!output_.Flush()) {
+        Report("format: cannot write to standard output");
+        return lumo::cli::kExitIoError;
+    }
+    if (readFailed) {
+        Report("format: cannot read standard input");
+        return lumo::cli::kExitIoError;
+    }
+    return outcome_.Status();
+}
+
+int Formatter::Run() {
+    if (!line_.operands.empty()) {
+        for (std::size_t i = 0; i < line_.operands.size() && !output_.failed(); ++i) {
+            FormatWholeLine(line_.operands[i], Origin{"argument", i + 1, 0});
+        }
+        return Finish(false);
+    }
+    const bool terminal = lumo::cli::HintAtTerminal("format", "numbers");
+    output_.FlushEachLine(terminal);
+    lumo::cli::FileSource source(stdin, terminal);
+    lumo::cli::LineReader reader(source);
+    return line_.input.csv ? RunCsv(reader) : RunLines(reader);
 }
 
 }  // namespace
@@ -58,36 +333,8 @@ namespace cli {
 
 int RunFormat(const CommandLine& line) {
     Output output(stdout, line.render.encoding);
-    Outcome outcome;
-    if (!line.operands.empty()) {
-        for (std::size_t i = 0; i < line.operands.size(); ++i) {
-            FormatOne(line.operands[i], "argument", i + 1, line, output, outcome);
-        }
-    } else {
-        LineReader reader(stdin);
-        std::string_view text;
-        bool tooLong = false;
-        for (unsigned long long number = 1; reader.Next(text, tooLong); ++number) {
-            if (tooLong) {
-                Report("format: line " + std::to_string(number) + ": longer than " +
-                       std::to_string(LineReader::kMaxLineBytes) + " bytes");
-                output.WriteEmptyLine();
-                outcome.badInput = true;
-                continue;
-            }
-            FormatOne(text, "line", number, line, output, outcome);
-        }
-        if (reader.failed()) {
-            output.Flush();
-            Report("format: cannot read standard input");
-            return kExitIoError;
-        }
-    }
-    if (!output.Flush()) {
-        Report("format: cannot write to standard output");
-        return kExitIoError;
-    }
-    return outcome.Status();
+    Formatter formatter(line, output);
+    return formatter.Run();
 }
 
 }  // namespace cli

@@ -2,38 +2,75 @@
 #include "LineReader.h"
 
 #include <cstring>
-
-namespace {
-
-constexpr std::size_t kBlockSize = 1 << 18;
-
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
-    return line;
-}
-
-}  // namespace
+#include <utility>
 
 namespace lumo {
 namespace cli {
 
-LineReader::LineReader(std::FILE* file) : file_(file), block_(kBlockSize) {}
+std::size_t FileSource::Read(char* data, std::size_t size) {
+    if (!lineAtATime_) {
+        return std::fread(data, 1, size, file_);
+    }
+    std::size_t count = 0;
+    while (count < size) {
+        const int c = std::getc(file_);
+        if (c == EOF) {
+            break;
+        }
+        data[count++] = static_cast<char>(c);
+        if (c == '\n') {
+            break;
+        }
+    }
+    return count;
+}
 
-void LineReader::Carry(const char* data, std::size_t size, bool& tooLong) {
-    if (tooLong || carry_.size() + size > kMaxLineBytes) {
-        // The rest of an overlong line is skipped up to its end, never stored.
-        tooLong = true;
+LineReader::LineReader(ByteSource& source, std::size_t blockBytes, std::size_t maxLineBytes)
+    : source_(source),
+      maxLineBytes_(maxLineBytes == 0 ? 1 : maxLineBytes),
+      block_(blockBytes == 0 ? 1 : blockBytes) {}
+
+// Holds the bytes of a line that runs past a block, or spills them once the line is known to be
+// too long. One byte beyond the limit is held, as it may be the '\r' of the line end.
+void LineReader::Keep(const char* data, std::size_t size) {
+    if (!tooLong_ && carry_.size() + size > maxLineBytes_ + 1) {
+        tooLong_ = true;
+        if (spill_) {
+            spill_(carry_);
+        }
         carry_.clear();
+    }
+    if (tooLong_) {
+        if (spill_ && size > 0) {
+            spill_(std::string_view(data, size));
+        }
         return;
     }
     carry_.append(data, size);
 }
 
-bool LineReader::Next(std::string_view& line, bool& tooLong) {
-    tooLong = false;
+void LineReader::Finish(std::string_view raw, bool newline, Line& line) {
+    if (!tooLong_) {
+        const bool carriageReturn = !raw.empty() && raw.back() == '\r';
+        const std::size_t length = raw.size() - (carriageReturn ? 1 : 0);
+        if (length <= maxLineBytes_) {
+            line.text = raw.substr(0, length);
+            line.end = carriageReturn ? (newline ? "\r\n" : "\r") : (newline ? "\n" : "");
+            return;
+        }
+        tooLong_ = true;
+        if (spill_) {
+            spill_(raw);
+        }
+    }
+    line.tooLong = true;
+    line.end = newline ? "\n" : "";
+}
+
+bool LineReader::Next(Line& line) {
+    line = Line();
     carry_.clear();
+    tooLong_ = false;
     bool carrying = false;
     for (;;) {
         if (begin_ < end_) {
@@ -46,31 +83,29 @@ bool LineReader::Next(std::string_view& line, bool& tooLong) {
                 begin_ += length + 1;
                 if (!carrying) {
                     // The common case: the line lies whole in the block, no copy.
-                    tooLong = length > kMaxLineBytes;
-                    line = tooLong ? std::string_view() : std::string_view(start, length);
+                    Finish(std::string_view(start, length), true, line);
                 } else {
-                    Carry(start, length, tooLong);
-                    line = WithoutCarriageReturn(carry_);
+                    Keep(start, length);
+                    Finish(carry_, true, line);
                 }
-                line = WithoutCarriageReturn(line);
                 return true;
             }
-            Carry(start, available, tooLong);
+            Keep(start, available);
             carrying = true;
             begin_ = end_;
         }
         if (atEnd_) {
             if (carrying) {
-                line = WithoutCarriageReturn(carry_);
+                Finish(carry_, false, line);
                 return true;
             }
             return false;
         }
         begin_ = 0;
-        end_ = std::fread(block_.data(), 1, block_.size(), file_);
+        end_ = source_.Read(block_.data(), block_.size());
         if (end_ == 0) {
             atEnd_ = true;
-            failed_ = std::ferror(file_) != 0;
+            failed_ = source_.Failed();
         }
     }
 }

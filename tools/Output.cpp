@@ -16,23 +16,28 @@ Output::Output(std::FILE* file, Encoding encoding) : file_(file), encoding_(enco
     buffer_.reserve(kBlockSize + 4096);
 }
 
-void Output::WriteRenderedLine(std::string_view sjis) {
-    if (encoding_ == Encoding::kUtf8) {
+void Output::WriteRendered(std::string_view sjis) {
+    if (failed_) {
+        return;
+    }
+    bool ascii = true;
+    for (const char c : sjis) {
+        // Printable ASCII but the yen mark 0x5C reads the same in both encodings.
+        ascii = ascii && c >= 0x20 && c < 0x7F && c != 0x5C;
+    }
+    if (encoding_ == Encoding::kUtf8 && !ascii) {
         AppendShiftJisAsUtf8(sjis, buffer_);
     } else {
         buffer_.append(sjis.data(), sjis.size());
     }
-    buffer_ += '\n';
-    FlushWhenFull();
 }
 
-void Output::WriteEmptyLine() {
-    buffer_ += '\n';
-    FlushWhenFull();
-}
-
-void Output::FlushWhenFull() {
-    if (buffer_.size() >= kBlockSize) {
+void Output::EndLine(std::string_view end) {
+    if (failed_) {
+        return;
+    }
+    buffer_.append(end.data(), end.size());
+    if (flushEachLine_ || buffer_.size() >= kBlockSize) {
         Flush();
     }
 }

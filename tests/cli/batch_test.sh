@@ -24,7 +24,7 @@ expect_stderr 'format: line 1 "1\x0D": unexpected character 0x0D at byte 2'
 
 # Overflow in batch mode: printed, warned about, status 3; a bad line wins over it.
 expect_input '999999999999999999\n5\n' 3 '1000000000000000000\n10' format --round up --int-position 1
-expect_stderr 'format: line 1 "999999999999999999": warning: the result overflows 18 digits'
+expect_stderr 'format: line 1 "999999999999999999": warning: the result reached the 18-digit limit'
 expect_input '999999999999999999\nx\n' 1 '1000000000000000000\n' format --round up --int-position 1
 
 # Options apply to every line; encodings too.

@@ -62,16 +62,22 @@ expect_error 2 'option --encoding: "latin1" is not utf-8 or shift_jis' format --
 expect_error 2 'option --flags: "0x10000" is not a flag word from 0 to 0xFFFF' format --flags 0x10000 1
 expect_error 2 'option --flags: "0x" is not a flag word' format --flags 0x 1
 expect_error 2 'option --comma takes no value' format --comma=yes 1
-expect_error 2 'calc: no expression given' calc --comma
+expect_error 2 'option --comma takes no value' calc --comma=yes 1
 expect_stderr "Try 'lumonum --help' for more information."
 
 # Overflow: the result is printed, with a warning and status 3.
+limit='warning: the result reached the 18-digit limit and carries the overflow flag; any digits beyond its 18 leading ones are cut'
 expect 3 '152345677641234566000' calc '123456789012345678 * 1234'
-expect_stderr 'calc: warning: the result overflows 18 digits'
-expect 3 '999999999999999999' calc 999999999999999998 + 1
-expect_stderr 'calc: warning: the result overflows 18 digits'
+expect_stderr "calc: $limit"
+expect 3 '999999999999999999' calc 999999999999999999 + 0
+expect_stderr "calc: $limit"
 expect 3 '1000000000000000000' format --round up --int-position 1 999999999999999999
-expect_stderr 'format: argument 1 "999999999999999999": warning: the result overflows 18 digits'
+expect_stderr "format: argument 1 \"999999999999999999\": $limit"
+# Rounding that reaches 10^18 is flagged, from any value; 10^17 is not.
+expect 3 '1000000000000000000'             format --round up --int-position 18 1
+expect 3 '1000000000000000000'             format --round half --int-position 17 950000000000000000
+expect 0 '100000000000000000'              format --round up --int-position 1 99999999999999991
+expect 0 '100000000000000000'              format --round half 99999999999999999.5
 expect 0 '999999999999999990' format --int-position 1 999999999999999999
 # A bad input wins over an overflow.
 expect 1 '1000000000000000000\n' format --round up --int-position 1 999999999999999999 x
