@@ -252,7 +252,7 @@ void AppendChunks(std::string_view text, std::size_t& i, std::string& out) {
             const unsigned char* chunk = in + i;
             std::uint64_t high = 0;          // 0x80..0xFF
             std::uint64_t continuation = 0;  // 0x80..0xBF
-            std::uint64_t three = 0;         // 0xE0..0xFF, and ASCII
+            std::uint64_t three = 0;         // 0xE0..0xFF (and ASCII until masked)
             alignas(16) std::uint16_t threeByteCodePoints[kChunk];
             __m128i largest = _mm_setzero_si128();
             __m128i e0 = _mm_setzero_si128();
@@ -299,16 +299,26 @@ void AppendChunks(std::string_view text, std::size_t& i, std::string& out) {
                                    largest));
             // Each lead byte must be followed by exactly its continuation bytes: one after
             // 0xC2..0xDF, two after 0xE1..0xEF.
+            // A character at the chunk's end continues in the next one; its bytes there are
+            // checked now, before it is written.
             const std::uint64_t leads = high & ~continuation;
             const std::uint64_t expected = carried | leads << 1 | three << 2;
-            const unsigned done0 = carried == 0 ? 0 : carried == 1 ? 1 : 2;
-            if (_mm_movemask_epi8(fourOrE0) != 0 || expected != continuation) {
-                i += done0;
+            const std::uint64_t carriedOut = leads >> 63 | (three >> 62 & 1) | (three >> 63) << 1;
+            const std::uint64_t following =
+                static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk + kChunk - 14)),
+                    _mm_set1_epi8(static_cast<char>(0xC0)))))) >>
+                14;  // bits 0 and 1: the bytes at 64 and 65 are continuation bytes
+            unsigned done = carried == 0 ? 0 : carried == 1 ? 1 : 2;
+            const std::uint64_t faults =
+                static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(fourOrE0))) |
+                (expected ^ continuation) | (carriedOut & ~following);
+            if (faults != 0) {
+                i += done;
                 stopped = true;
                 break;
             }
-            unsigned done = done0;
-            carried = leads >> 63 | (three >> 62 & 1) | (three >> 63) << 1;
+            carried = carriedOut;
 
             const Written result =
                 (leads & ~three) == 0

@@ -326,6 +326,27 @@ TEST(Utf8ToShiftJis, RandomTextsConvertAsTheirCharactersAndFaultsAreFound) {
     }
 }
 
+// A sequence cut short by a byte that does not continue it, at every place of the 64-byte blocks
+// of the fast loop, the last block of a text included: the fault is found where it begins, and
+// nothing after it is read as its continuation.
+TEST(Utf8ToShiftJis, CutSequencesAreFoundAtEveryPlace) {
+    const char* const cuts[] = {"\xE4\xBA", "\xE4", "\xC3", "\xEF\xBD"};
+    for (const char* cut : cuts) {
+        for (std::size_t at = 0; at < 200; ++at) {
+            for (std::size_t tail : {0u, 1u, 2u, 15u, 16u, 17u, 90u}) {
+                const std::string text = std::string(at, 'a') + cut + "A" + std::string(tail, 'b');
+                const lumo::EncodeResult result = lumo::Utf8ToShiftJis(text);
+                ASSERT_EQ(result.error, EncodeError::kInvalidUtf8) << at << ' ' << tail;
+                ASSERT_EQ(result.position, at) << at << ' ' << tail;
+                // The same with a kanji before the cut, so that blocks have lead bytes.
+                const std::string kanji =
+                    std::string(at, 'a') + "亜" + cut + "A" + std::string(tail, 'b');
+                ASSERT_EQ(lumo::Utf8ToShiftJis(kanji).position, at + 3) << at << ' ' << tail;
+            }
+        }
+    }
+}
+
 // Every code of the code page comes back from its UTF-8 form: the same code, or for the
 // second codes of a character the code that Windows writes, which reads as the same character.
 TEST(Utf8ToShiftJis, RoundTripsEveryCode) {
