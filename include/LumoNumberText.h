@@ -124,6 +124,10 @@ LUMONUMBER_API const char* ParseErrorText(ParseError error);
 // so every text that ShiftJisToUtf8 writes, in either reading, converts back to the bytes it
 // came from, but for the second codes of a character (0xEEEF comes back as 0xFA40) and the
 // replaced characters.
+//
+// Texts of 80 bytes or more take a faster path on x86 (SSE2), which gives the same result; the
+// first such text in each direction makes its lookup table once (64 KiB from Shift_JIS, 128 KiB
+// to Shift_JIS), safely when several threads start at once.
 // ---------------------------------------------------------------------------------------------
 
 // How a Shift_JIS text reads the byte 0x5C, the one byte where the two readings differ.
