@@ -1,0 +1,104 @@
+"""Decimal fixed-point amounts rendered as Japanese business screens and forms show them.
+
+lumonumber is the Python binding of the LumoNumber C++ library: one value type, Number, a
+decimal of at most 18 significant digits computed exactly while results fit, and the
+library's rendering (comma grouping, yen mark, triangle for negatives, full-width characters,
+fields), kanji numerals and the reading of formatted amounts.
+
+    >>> from lumonumber import Number, parse_formatted, format_many
+    >>> (Number("1234.5") * 3).format(comma=True, yen=True, round="half")
+    '¥3,704'
+    >>> parse_formatted("△¥1,234")
+    Number('-1234')
+    >>> format_many(["1000", "-2500000"], comma=True, triangle=True)
+    ['1,000', '△2,500,000']
+
+Every computation is the library's own, in C++; format_many renders whole sequences and NumPy
+arrays with the GIL released. With pandas installed, Series gain the accessor ``s.lumo``
+(``s.lumo.format(...)``, ``s.lumo.parse()``).
+"""
+
+from typing import Any, List, NamedTuple, Optional, Tuple
+
+from ._core import Number, ParseError, parse_formatted
+from . import _core
+
+__version__: str = _core.__version__
+
+__all__ = [
+    "ItemError",
+    "Number",
+    "ParseError",
+    "format_many",
+    "parse_formatted",
+    "parse_many",
+]
+
+
+class ItemError(NamedTuple):
+    """A bad item of format_many or parse_many with errors="collect"."""
+
+    index: int
+    """The item's index in the input (in the flattened array for arrays)."""
+    kind: str
+    """What is wrong, e.g. 'unexpected character', 'unsupported type'."""
+    position: Optional[int]
+    """Offset of the fault in the item's text (characters for str, bytes for bytes), or None."""
+    message: str
+    """The whole message, with the item shown."""
+
+
+def _collected(faults: Optional[list]) -> List[ItemError]:
+    return [ItemError(*fault) for fault in faults or ()]
+
+
+def format_many(values: Any, *, errors: str = "raise", input: str = "strict", **options: Any):
+    """Renders every value of a sequence or NumPy array in one call, in C++.
+
+    values: a list, tuple or other iterable, or a NumPy array, of str, int, Decimal, float or
+    Number (arrays of integers, floats, str and bytes are read straight from their buffer).
+    The options are those of Number.format (comma=True, yen=True, round="half", ...). The
+    rendering runs with the GIL released, so threads can format other data meanwhile.
+
+    Returns a list of str (bytes with encoding="shift_jis"), or for an array an object array
+    of its shape. Missing values (None, NaN, pandas.NA) give None.
+
+    input: "strict" reads text as Number(str) does; "formatted" as parse_formatted does, so
+    that rendered amounts ('△¥1,234', full-width digits, kanji numerals) are rendered anew.
+
+    errors: "raise" (default) raises ParseError for the first bad item (TypeError for an item
+    of an unsupported type), with its index in the message and in .index; "coerce" gives None
+    for bad items; "collect" gives None for them and returns (results, errors), errors a list
+    of ItemError(index, kind, position, message) in input order.
+
+        >>> format_many(["1", "x", "2"], errors="collect")
+        (['1', None, '2'], [ItemError(index=1, kind='unexpected character', position=0, ...)])
+    """
+    results, faults = _core._format_many(values, errors, input, options)
+    if errors == "collect":
+        return results, _collected(faults)
+    return results
+
+
+def parse_many(values: Any, *, errors: str = "raise"):
+    """Reads every value as parse_formatted does; a list (or object array) of Number.
+
+    Items that are Numbers, ints or Decimals are read as Number() reads them; missing values
+    give None. errors is as for format_many: "raise", "coerce" or "collect" (which returns
+    (numbers, errors)).
+    """
+    results, faults = _core._parse_many(values, errors)
+    if errors == "collect":
+        return results, _collected(faults)
+    return results
+
+
+def _register_pandas() -> None:
+    try:
+        import pandas  # noqa: F401  (the accessor needs it; without pandas there is none)
+    except ImportError:
+        return
+    from . import _pandas  # noqa: F401  (registers Series.lumo)
+
+
+_register_pandas()

@@ -1,0 +1,71 @@
+// The exception lumonumber.ParseError and the messages of faults.
+#include "Errors.h"
+
+namespace lumo {
+namespace python {
+
+namespace {
+
+PyObject*& ParseErrorSlot() {
+    static PyObject* type = nullptr;
+    return type;
+}
+
+constexpr std::size_t kShownLength = 60;
+
+py::object PositionOrNone(long long position) {
+    return position < 0 ? py::object(py::none()) : py::object(py::int_(position));
+}
+
+}  // namespace
+
+void RegisterParseError(py::module_& module) {
+    PyObject* type = PyErr_NewExceptionWithDoc(
+        "lumonumber.ParseError",
+        "A text, int or Decimal that is no number a Number holds exactly.\n\n"
+        "A ValueError with the attributes kind (a short English text such as\n"
+        "'unexpected character'), position (the offset of the fault in the text: characters\n"
+        "for str, bytes for bytes; None for values without text), value (what was read) and\n"
+        "index (the item's index in format_many and parse_many; None elsewhere).",
+        PyExc_ValueError, nullptr);
+    if (type == nullptr) {
+        throw py::error_already_set();
+    }
+    ParseErrorSlot() = type;  // kept for the life of the process, as the module keeps it
+    module.add_object("ParseError", py::handle(type));
+}
+
+std::string FaultMessage(const Fault& fault, py::handle value) {
+    std::string shown = py::repr(value).cast<std::string>();
+    if (shown.size() > kShownLength) {
+        // Cut at a character boundary of the UTF-8 text.
+        std::size_t cut = kShownLength;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        shown = shown.substr(0, cut) + "...";
+    }
+    std::string message = fault.kind;
+    if (fault.position >= 0) {
+        message += " at position " + std::to_string(fault.position);
+    }
+    return message + ": " + shown;
+}
+
+void RaiseParseError(const Fault& fault, py::handle value, long long index) {
+    std::string message = FaultMessage(fault, value);
+    if (index >= 0) {
+        message = "item " + std::to_string(index) + ": " + message;
+    }
+    py::handle type(ParseErrorSlot());
+    py::object error = type(message);
+    error.attr("kind") = py::str(fault.kind);
+    error.attr("position") = PositionOrNone(fault.position);
+    error.attr("value") = value;
+    error.attr("index") = PositionOrNone(index);
+    PyErr_SetObject(type.ptr(), error.ptr());
+    throw py::error_already_set();
+}
+
+}  // namespace python
+}  // namespace lumo

@@ -1,0 +1,30 @@
+// The exception lumonumber.ParseError and the messages of faults.
+#ifndef LUMONUMBER_PYTHON_ERRORS_H
+#define LUMONUMBER_PYTHON_ERRORS_H
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "Conversion.h"
+
+namespace lumo {
+namespace python {
+
+namespace py = pybind11;
+
+// Creates ParseError, a subclass of ValueError, and adds it to the module.
+void RegisterParseError(py::module_& module);
+
+// "<kind> at position <n>: <repr of value>", or without the position when there is none.
+std::string FaultMessage(const Fault& fault, py::handle value);
+
+// Raises ParseError for the value, with the attributes kind, position (None when there is
+// none), value and index (None when index is negative); the message starts with "item <index>: "
+// when there is an index.
+[[noreturn]] void RaiseParseError(const Fault& fault, py::handle value, long long index = -1);
+
+}  // namespace python
+}  // namespace lumo
+
+#endif  // LUMONUMBER_PYTHON_ERRORS_H
