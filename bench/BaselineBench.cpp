@@ -330,7 +330,8 @@ void TextRow(benchmark::State& state, const std::string& key, Floor floor, Libra
 }
 
 // Rendering: the magnitude split at the place count, its fractional zeros dropped first, the
-// digits written backward into a small block, one digit per division by the constant 10.
+// digits written backward into a small block two at a time from a table of digit pairs (with
+// commas: a group of three per division by the constant 1000).
 struct Pieces {
     unsigned long long integer;
     unsigned long long fraction;
@@ -346,28 +347,57 @@ Pieces Split(unsigned long long m, int place) {
     return {m / unit, m % unit, place};
 }
 
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of v (below 100) as two bytes before p.
+char* PutPair(char* p, unsigned long long v) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * v, 2);
+    return p;
+}
+
+// The digits of v without leading zeros, before p.
+char* PutDigits(char* p, unsigned long long v) {
+    while (v >= 100) {
+        p = PutPair(p, v % 100);
+        v /= 100;
+    }
+    if (v >= 10) {
+        return PutPair(p, v);
+    }
+    *--p = static_cast<char>('0' + v);
+    return p;
+}
+
 // Writes the text backward so that it ends at `end`; returns its first byte.
 char* WriteBackward(char* end, bool negative, const Pieces& pieces, bool group, bool yen) {
     char* p = end;
-    unsigned long long f = pieces.fraction;
-    for (int i = 0; i < pieces.fractionDigits; ++i) {
-        *--p = static_cast<char>('0' + f % 10);
-        f /= 10;
-    }
     if (pieces.fractionDigits > 0) {
+        unsigned long long f = pieces.fraction;
+        int left = pieces.fractionDigits;
+        for (; left >= 2; left -= 2) {
+            p = PutPair(p, f % 100);
+            f /= 100;
+        }
+        if (left == 1) {
+            *--p = static_cast<char>('0' + f);
+        }
         *--p = '.';
     }
     unsigned long long m = pieces.integer;
-    int inGroup = 0;
-    do {
-        if (group && inGroup == 3) {
+    if (group) {
+        while (m >= 1000) {
+            const unsigned long long g = m % 1000;
+            m /= 1000;
+            p = PutPair(p, g % 100);
+            *--p = static_cast<char>('0' + g / 100);
             *--p = ',';
-            inGroup = 0;
         }
-        *--p = static_cast<char>('0' + m % 10);
-        m /= 10;
-        ++inGroup;
-    } while (m != 0);
+    }
+    p = PutDigits(p, m);
     if (yen) {
         *--p = '\x5C';
     }

@@ -446,7 +446,13 @@ inline CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b);
 // flag 0. A zero product is never flagged by the operation. 19-digit operands, two of them
 // included, give the exact leading digits too (-2^63 * -1 -> 922337203685477580 at -1,
 // flag 1).
-LUMONUMBER_API CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b);
+// Inline (LumoNumberInline.h): two operands of 1 to 99'999'999 in magnitude whose place
+// counts sum to at most 2^30 in magnitude are multiplied at the call; every other case goes
+// through _Multiply.
+inline CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b);
+// a * b, every case: what operator* gives (it calls this for the cases it does not handle
+// inline); callers use operator* rather than this.
+LUMONUMBER_API CLumoNumber _Multiply(const CLumoNumber& a, const CLumoNumber& b);
 // a / b: the exact quotient truncated after its 18th significant digit, trimmed; a quotient
 // below 1 may carry more than 18 places. Division by zero gives 0 at 0 with no flag of its
 // own; an integer part beyond 18 digits is flagged.

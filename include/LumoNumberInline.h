@@ -1,6 +1,7 @@
-// The inline parts of LumoNumber.h: operator+ and operator-, whose common case is a few
-// instructions at the call, and the powers of ten they (and the library's hot paths) read.
-// Included by LumoNumber.h; not meant to be included on its own.
+// The inline parts of LumoNumber.h: operator+, operator- and operator*, whose common cases are
+// a few instructions at the call, the powers of ten they (and the library's hot paths) read,
+// and the trailing-zero trim that ends their results. Included by LumoNumber.h; not meant to
+// be included on its own.
 #ifndef LUMONUMBER_LUMONUMBERINLINE_H
 #define LUMONUMBER_LUMONUMBERINLINE_H
 
@@ -28,6 +29,61 @@ inline constexpr unsigned long long kPowersOfTen[20] = {1ULL,
                                                         100000000000000000ULL,
                                                         1000000000000000000ULL,
                                                         10000000000000000000ULL};
+
+// Divisibility by 10^k without a division: for m * 5^-k (mod 2^64) rotated right by k bits,
+// the multiples of 10^k are exactly the values that come out at most (2^64 - 1) / 10^k, and
+// for them the result is m / 10^k. (Multiplying by the inverse of 5^k maps the multiples of
+// 5^k onto 0 .. (2^64 - 1) / 5^k and every other value above; the rotation moves the k low
+// bits, zero only for multiples of 2^k, to the top.)
+constexpr unsigned long long InverseOfFivePower(int k) {
+    unsigned long long inverse = 1;
+    for (int i = 0; i < k; ++i) {
+        inverse *= 0xCCCCCCCCCCCCCCCDULL;  // 5 * 0xCCCCCCCCCCCCCCCD = 1 (mod 2^64)
+    }
+    return inverse;
+}
+
+inline unsigned long long RotateRight(unsigned long long x, int k) {
+    return (x >> k) | (x << (64 - k));
+}
+
+// m / 10^k when 10^k divides m, else a value above (2^64 - 1) / 10^k. 1 <= k <= 19.
+template <int kStep>
+inline unsigned long long DivideExactByPowerOfTen(unsigned long long m) {
+    static_assert(kStep >= 1 && kStep <= 19, "10^1 .. 10^19");
+    constexpr unsigned long long kInverse = InverseOfFivePower(kStep);
+    return RotateRight(m * kInverse, kStep);
+}
+
+template <int kStep>
+inline bool IsMultipleOfPowerOfTen(unsigned long long m, unsigned long long& quotient) {
+    constexpr unsigned long long kLimit = ~0ULL / kPowersOfTen[kStep];
+    quotient = DivideExactByPowerOfTen<kStep>(m);
+    return quotient <= kLimit;
+}
+
+// One step of the trim: 10^kStep off m when it divides m and the allowance left takes it.
+// Written for a conditional move: the steps of a trim depend on each other, so a branch that
+// mispredicts here would cost more than the step.
+template <int kStep>
+inline void DropZerosStep(unsigned long long& m, int& left) {
+    unsigned long long quotient;
+    const bool take = IsMultipleOfPowerOfTen<kStep>(m, quotient) & (kStep <= left);
+    m = take ? quotient : m;
+    left -= take ? kStep : 0;
+}
+
+// Removes min(trailing zeros of m, allowance) decimal zeros from a non-zero m and returns
+// how many; allowance at most 31 (a 64-bit value has at most 19 trailing zeros).
+inline int DropTrailingZeros(unsigned long long& m, int allowance) {
+    int left = allowance;
+    DropZerosStep<16>(m, left);
+    DropZerosStep<8>(m, left);
+    DropZerosStep<4>(m, left);
+    DropZerosStep<2>(m, left);
+    DropZerosStep<1>(m, left);
+    return allowance - left;
+}
 
 // True when |value| < limit + 1, in one unsigned comparison.
 inline bool MagnitudeAtMost(long long value, unsigned long long limit) {
@@ -95,6 +151,39 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
     return true;
 }
 
+// a * b when both are 1 to 99'999'999 in magnitude and the place sum lies well inside the
+// int range: the exact 64-bit product (below 10^16, no overflow test, as _Multiply's small
+// path), its trailing fractional zeros trimmed. Writes the result and returns true in that
+// case only; the result is then the one _Multiply gives.
+inline bool MultiplyPlain(const CLumoNumber& a, const CLumoNumber& b, CLumoNumber& result) {
+    constexpr unsigned long long kSmallLimit = 99999999ULL;
+    const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
+    const bool small = MagnitudeAtMost(a.m_llValue, kSmallLimit) &
+                       MagnitudeAtMost(b.m_llValue, kSmallLimit) & (a.m_llValue != 0) &
+                       (b.m_llValue != 0);
+    // |placeSum| <= 2^30: place counts that far from the int range's ends stay inside it.
+    const bool nearZero = static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31);
+    if (!(small & nearZero)) {
+        return false;
+    }
+    long long value = a.m_llValue * b.m_llValue;
+    int place = static_cast<int>(placeSum);
+    if (place > 0) {
+        const bool negative = value < 0;
+        unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                        : static_cast<unsigned long long>(value);
+        unsigned long long tenth;
+        if (IsMultipleOfPowerOfTen<1>(m, tenth)) {
+            place -= DropTrailingZeros(m, place < 31 ? place : 31);
+            value = negative ? -static_cast<long long>(m) : static_cast<long long>(m);
+        }
+    }
+    result.m_llValue = value;
+    result.m_nPlace = place;
+    result.m_nOverflow = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0;
+    return true;
+}
+
 }  // namespace detail
 }  // namespace lumo
 
@@ -112,6 +201,14 @@ inline CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b) {
         return result;
     }
     return CLumoNumber::_AddSubtract(a, b, true);
+}
+
+inline CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b) {
+    CLumoNumber result(a);
+    if (lumo::detail::MultiplyPlain(a, b, result)) {
+        return result;
+    }
+    return _Multiply(a, b);
 }
 
 #endif  // LUMONUMBER_LUMONUMBERINLINE_H

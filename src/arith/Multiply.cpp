@@ -1,6 +1,7 @@
-// Multiplication: a fast path for two small operands, a 64-bit path while the product stays
-// below 10^18, and the 128-bit product for everything else, cut to its 18 leading digits with
-// one wide division. The tests hold it against a multiplication of digit arrays.
+// Multiplication: a fast path for two small operands (inline in operator*, and here for the
+// callers of _Multiply), a 64-bit path while the product stays below 10^18, and the 128-bit
+// product for everything else, cut to its 18 leading digits with one wide division. The tests
+// hold it against a multiplication of digit arrays.
 #include "arith/ArithResult.h"
 #include "core/NoInline.h"
 #include "core/PowersOfTen.h"
@@ -129,7 +130,7 @@ LUMONUMBER_NOINLINE CLumoNumber MultiplyFarPlaces(const CLumoNumber& a, const CL
 
 }  // namespace
 
-CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b) {
+CLumoNumber _Multiply(const CLumoNumber& a, const CLumoNumber& b) {
     const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
     if (IsNearPlaceLimits(placeSum) && a.m_llValue != 0 && b.m_llValue != 0) {
         return MultiplyFarPlaces(a, b, placeSum);

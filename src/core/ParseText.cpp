@@ -40,6 +40,13 @@ CLumoNumber& CLumoNumber::operator=(const char* text) {
     return *this;
 }
 
+// One pass over the text. Leading zeros are skipped first and counted: they carry no value,
+// and whether they count toward the 18 digits depends only on how many integer digits follow.
+// Then up to 18 significant integer digits are read; a 19th means more than 18 integer digits
+// without the leading zeros, kept as the first 18 at a negative place count, flagged, instead
+// of a value silently too small by a power of ten. Otherwise the leading zeros count toward
+// the 18 digits when the integer part has at most 18 digits with them (the lenient reading
+// stops after 18 digits, leading zeros included), and the fraction takes the digits left.
 void CLumoNumber::_ConvertDecimal(const char* text) {
     bool negative = false;
     if (*text == '+') {
@@ -48,54 +55,42 @@ void CLumoNumber::_ConvertDecimal(const char* text) {
         negative = true;
         ++text;
     }
-
-    // More than 18 integer digits: leading zeros carry no value, so they go first; if more
-    // than 18 digits remain, the first 18 are kept at a negative place count, flagged, instead
-    // of a value silently too small by a power of ten.
-    const char* integerEnd = text;
-    while (IsDigit(*integerEnd)) {
-        ++integerEnd;
-    }
-    if (integerEnd - text > kMaxDigits) {
-        while (*text == '0') {
-            ++text;
-        }
-        const long long integerDigits = integerEnd - text;
-        if (integerDigits > kMaxDigits) {
-            long long leading = 0;
-            for (int i = 0; i < kMaxDigits; ++i) {
-                leading = leading * 10 + DigitValue(text[i]);
-            }
-            m_llValue = negative ? -leading : leading;
-            m_nPlace = lumo::detail::AddPlace(kMaxDigits, -integerDigits);
-            m_nOverflow = 1;
-            return;
-        }
-    }
-
-    long long value = 0;
-    int digitCount = 0;
-    int pointPosition = -1;
-    for (;;) {
-        const char c = *text;
-        if (c == '.') {
-            if (pointPosition >= 0) {
-                break;
-            }
-            pointPosition = digitCount;
-        } else if (IsDigit(c)) {
-            value = value * 10 + DigitValue(c);
-            ++digitCount;
-        } else {
-            break;
-        }
+    const char* const zerosStart = text;
+    while (*text == '0') {
         ++text;
-        if (digitCount == kMaxDigits) {
-            break;
+    }
+    const long long zeros = text - zerosStart;
+    const char* const significant = text;
+    unsigned long long value = 0;
+    for (unsigned digit;
+         text - significant < kMaxDigits && (digit = static_cast<unsigned>(*text - '0')) < 10;
+         ++text) {
+        value = value * 10 + digit;
+    }
+    const long long integerDigits = text - significant;
+    if (integerDigits == kMaxDigits && IsDigit(*text)) {
+        const char* end = text;
+        while (IsDigit(*end)) {
+            ++end;
+        }
+        m_llValue = lumo::detail::WithSign(negative, value);
+        m_nPlace = lumo::detail::AddPlace(kMaxDigits, -(end - significant));
+        m_nOverflow = 1;
+        return;
+    }
+    const long long counted =
+        zeros + integerDigits <= kMaxDigits ? zeros + integerDigits : integerDigits;
+    int place = 0;
+    if (*text == '.') {
+        ++text;
+        const int room = static_cast<int>(kMaxDigits - counted);
+        for (unsigned digit;
+             place < room && (digit = static_cast<unsigned>(text[place] - '0')) < 10; ++place) {
+            value = value * 10 + digit;
         }
     }
-    m_llValue = negative ? -value : value;
-    m_nPlace = pointPosition >= 0 ? digitCount - pointPosition : 0;
+    m_llValue = lumo::detail::WithSign(negative, value);
+    m_nPlace = place;
     m_nOverflow = 0;
 }
 

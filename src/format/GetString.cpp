@@ -48,10 +48,34 @@ RenderInput PrepareForRendering(const CLumoNumber& number, short flags, short fi
     return input;
 }
 
+// The commonest texts (RenderShort): flags among NUM_COMMA, NUM_YEN and the rounding bits, no
+// field or integer width, no integer position; rounding, where asked, on a copy first. False
+// for every other case, which takes the general path.
+bool RenderCommonText(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
+                      short decimalWidth, short integerPos, lumo::detail::ShortText& text) {
+    constexpr short kRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR;
+    constexpr short kCommon = NUM_COMMA | NUM_YEN | kRoundingBits;
+    if ((flags & ~kCommon) != 0 || fieldWidth >= 0 || integerWidth >= 0 || integerPos > 0) {
+        return false;
+    }
+    if ((flags & kRoundingBits) == 0 || decimalWidth < 0) {
+        return lumo::detail::RenderShort(number, flags, decimalWidth, text);
+    }
+    CLumoNumber work = number;
+    lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, 0);
+    return lumo::detail::RenderShort(work, flags, decimalWidth, text);
+}
+
 }  // namespace
 
 std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
                                    short decimalWidth, short integerPos) const {
+    lumo::detail::ShortText shortText;
+    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                         shortText)) {
+        return std::string(shortText.bytes + shortText.begin,
+                           static_cast<std::size_t>(shortText.length));
+    }
     const RenderInput input =
         PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     lumo::detail::DirectText text;
@@ -70,6 +94,18 @@ std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerW
         size = 0;
     }
     const std::size_t room = size > 0 ? size - 1 : 0;
+    lumo::detail::ShortText shortText;
+    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                         shortText)) {
+        // Only ASCII bytes and the yen mark 0x5C: any prefix is whole characters.
+        const std::size_t length = static_cast<std::size_t>(shortText.length);
+        if (size > 0) {
+            const std::size_t written = length <= room ? length : room;
+            std::memcpy(buffer, shortText.bytes + shortText.begin, written);
+            buffer[written] = '\0';
+        }
+        return length;
+    }
     const RenderInput input =
         PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     unsigned long long length = 0;

@@ -72,6 +72,50 @@ TEST(Differential, Multiply) {
     differential_test::CheckMultiply(3, kQuickCases);
 }
 
+// The edges of the inline path of *: magnitudes at 10^8 - 1 and 10^8, zero operands, place
+// sums at 2^30 and one beyond (inline and out of line) and near the ends of the int range
+// (the far-place path), products with one, several and all-fractional trailing zeros, flagged
+// operands; operator* and _Multiply both against the digit arrays.
+TEST(Differential, InlineMultiplyEdges) {
+    const long long values[] = {1, -1, 99999999, -99999999, 100000000, -100000000,
+                                0, 10, -2500,    1000000,   12345678,  99990000};
+    const int places[] = {0,          1,
+                          7,          18,
+                          (1 << 29),  (1 << 29) + 1,
+                          -(1 << 29), -(1 << 29) - 1,
+                          2147483647, -2147483647 - 1,
+                          2147483607, -40};
+    for (const long long x : values) {
+        for (const long long y : values) {
+            for (const int px : places) {
+                for (const int py : places) {
+                    for (int flags = 0; flags < 4; flags += 3) {
+                        CLumoNumber a;
+                        a.m_llValue = x;
+                        a.m_nPlace = px;
+                        a.m_nOverflow = flags & 1;
+                        CLumoNumber b;
+                        b.m_llValue = y;
+                        b.m_nPlace = py;
+                        b.m_nOverflow = flags >> 1;
+                        const CLumoNumber expected = lumo::reference::Multiply(a, b);
+                        ASSERT_TRUE(differential_test::SameRecord(a * b, expected))
+                            << differential_test::Describe(a) << " * "
+                            << differential_test::Describe(b);
+                        ASSERT_TRUE(differential_test::SameRecord(_Multiply(a, b), expected))
+                            << "_Multiply " << differential_test::Describe(a) << ", "
+                            << differential_test::Describe(b);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Differential, TextConstruction) {
+    differential_test::CheckTextConstruction(9, kQuickCases);
+}
+
 TEST(Differential, Divide) {
     differential_test::CheckDivide(4, kQuickCases);
 }
@@ -142,6 +186,10 @@ TEST(Differential, DirectRenderEdges) {
 
 TEST(Differential, GetString) {
     differential_test::CheckRender(8, kQuickCases);
+}
+
+TEST(Differential, GetStringCommonTexts) {
+    differential_test::CheckRenderCommon(10, kQuickCases);
 }
 
 }  // namespace

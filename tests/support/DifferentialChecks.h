@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -273,6 +274,50 @@ inline void CheckRender(std::uint64_t seed, long long cases) {
     }
 }
 
+// The commonest texts, which take a path of their own: flags among NUM_COMMA, NUM_YEN and
+// the rounding bits, mostly without widths, with decimal widths that do and do not cut, now
+// and then a width or another flag that sends the text elsewhere.
+inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    static const short kCommon[] = {NUM_COMMA, NUM_YEN, NUM_ROUNDUP, NUM_ROUNDHALF, NUM_FLOOR};
+    for (long long i = 0; i < cases; ++i) {
+        CLumoNumber n = source.Below(3) == 0 ? source.Record() : source.Ordinary();
+        if (n.m_nPlace > 150 || n.m_nPlace < -150) {
+            n.m_nPlace %= 150;
+        }
+        short flags = 0;
+        for (const short bit : kCommon) {
+            flags = static_cast<short>(flags | (source.Below(2) == 0 ? bit : 0));
+        }
+        if (source.Below(16) == 0) {
+            flags = static_cast<short>(flags | RandomFlags(source));
+        }
+        const short decimalWidth =
+            source.Below(2) == 0 ? static_cast<short>(-1) : RandomWidth(source);
+        const short fieldWidth =
+            source.Below(16) == 0 ? RandomWidth(source) : static_cast<short>(-1);
+        const short integerWidth =
+            source.Below(16) == 0 ? RandomWidth(source) : static_cast<short>(-1);
+        const short integerPos =
+            source.Below(16) == 0 ? RandomPosition(source) : static_cast<short>(0);
+        const std::string expected = LumoNumberTestAccess::ReferenceGetString(
+            n, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+        ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos), expected)
+            << Describe(n) << " flags " << flags << " field " << fieldWidth << " integer "
+            << integerWidth << " decimal " << decimalWidth << " position " << integerPos;
+        // The buffer form: the same text, or its prefix with the full length returned.
+        char buffer[24];
+        const std::size_t size = 1 + source.Below(sizeof buffer);
+        const std::size_t length =
+            n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos, buffer, size);
+        ASSERT_EQ(length, expected.size()) << Describe(n) << " flags " << flags;
+        if (expected.find_first_not_of(" +-.,0123456789\x5C") == std::string::npos) {
+            ASSERT_EQ(std::string(buffer), expected.substr(0, std::min(size - 1, length)))
+                << Describe(n) << " flags " << flags << " buffer of " << size;
+        }
+    }
+}
+
 // Every combination of the fourteen meaningful edit bits, casesPerCombination times each.
 inline void CheckRenderEveryFlagCombination(std::uint64_t seed, long long casesPerCombination) {
     RecordSource source(seed);
@@ -288,6 +333,106 @@ inline void CheckRenderEveryFlagCombination(std::uint64_t seed, long long casesP
                 return;
             }
         }
+    }
+}
+
+// The text constructor as a definition, step by step: the integer digits counted first;
+// more than 18 of them drop their leading zeros, and more than 18 left keep the first 18 at
+// a negative place count, flagged; otherwise digits and at most one point are read, at most
+// 18 digits with leading zeros counted.
+inline CLumoNumber ReferenceFromText(const char* text) {
+    CLumoNumber r;
+    r.m_llValue = 0;
+    r.m_nPlace = 0;
+    r.m_nOverflow = 0;
+    if (text == nullptr) {
+        return r;
+    }
+    while (*text == ' ') {
+        ++text;
+    }
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool negative = false;
+    if (*text == '+') {
+        ++text;
+    } else if (*text == '-') {
+        negative = true;
+        ++text;
+    }
+    const char* end = text;
+    while (isDigit(*end)) {
+        ++end;
+    }
+    if (end - text > 18) {
+        while (*text == '0') {
+            ++text;
+        }
+        if (end - text > 18) {
+            long long leading = 0;
+            for (int i = 0; i < 18; ++i) {
+                leading = leading * 10 + (text[i] - '0');
+            }
+            r.m_llValue = negative ? -leading : leading;
+            r.m_nPlace = static_cast<int>(18 - (end - text));
+            r.m_nOverflow = 1;
+            return r;
+        }
+    }
+    long long value = 0;
+    int digits = 0;
+    int point = -1;
+    for (; digits < 18; ++text) {
+        if (*text == '.' && point < 0) {
+            point = digits;
+        } else if (isDigit(*text)) {
+            value = value * 10 + (*text - '0');
+            ++digits;
+        } else {
+            break;
+        }
+    }
+    r.m_llValue = negative ? -value : value;
+    r.m_nPlace = point >= 0 ? digits - point : 0;
+    return r;
+}
+
+// Texts of every shape the lenient reader meets: spaces, signs, leading zeros, integer parts
+// of up to 25 digits, points (none, one, two), fractions, and a stop character or junk after.
+inline std::string RandomText(RecordSource& source) {
+    static const char* const kStops[] = {"", "", "", "x", " ", ".", "-", "e5", ".5", "\t"};
+    std::string text(source.Below(3) == 0 ? source.Below(3) : 0, ' ');
+    switch (source.Below(4)) {
+        case 0:
+            text += '-';
+            break;
+        case 1:
+            text += '+';
+            break;
+        default:
+            break;
+    }
+    text.append(source.Below(3) == 0 ? source.Below(22) : 0, '0');
+    const int integerDigits = static_cast<int>(source.Below(26));
+    for (int i = 0; i < integerDigits; ++i) {
+        text += static_cast<char>('0' + source.Below(10));
+    }
+    if (source.Below(3) != 0) {
+        text += '.';
+        const int fractionDigits = static_cast<int>(source.Below(22));
+        for (int i = 0; i < fractionDigits; ++i) {
+            text += static_cast<char>('0' + source.Below(10));
+        }
+    }
+    text += kStops[source.Below(sizeof kStops / sizeof kStops[0])];
+    return text;
+}
+
+inline void CheckTextConstruction(std::uint64_t seed, long long cases) {
+    RecordSource source(seed);
+    for (long long i = 0; i < cases; ++i) {
+        const std::string text = RandomText(source);
+        ASSERT_TRUE(SameRecord(CLumoNumber(text.c_str()), ReferenceFromText(text.c_str())))
+            << "\"" << text << "\"";
     }
 }
 

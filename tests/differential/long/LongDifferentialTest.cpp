@@ -37,6 +37,14 @@ TEST(LongDifferential, FloatingPointConstruction) {
     differential_test::CheckFloatConversion(107, kLongCases);
 }
 
+TEST(LongDifferential, TextConstruction) {
+    differential_test::CheckTextConstruction(109, kLongCases);
+}
+
+TEST(LongDifferential, GetStringCommonTexts) {
+    differential_test::CheckRenderCommon(110, kLongCases);
+}
+
 // 16384 combinations of the meaningful edit bits, 611 cases each.
 TEST(LongDifferential, GetStringEveryFlagCombination) {
     differential_test::CheckRenderEveryFlagCombination(108, kLongCases / 16384 + 1);
