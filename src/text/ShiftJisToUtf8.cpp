@@ -13,14 +13,7 @@
 
 #include "LumoNumberText.h"
 #include "text/ShiftJisTable.h"
-
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
-#define LUMONUMBER_TEXT_SSE2 1
-#endif
+#include "text/Sse2Bytes.h"
 
 namespace {
 
@@ -97,6 +90,11 @@ std::size_t AppendPlain(std::string_view text, std::size_t i, std::string& out, 
 
 #if defined(LUMONUMBER_TEXT_SSE2)
 
+using lumo::detail::BitsOf;
+using lumo::detail::Copy16;
+using lumo::detail::InRange;
+using lumo::detail::LowestSetBit;
+
 // The UTF-8 form of a character packed for one 32-bit store on a little-endian machine (every
 // SSE2 machine is one): its bytes from the lowest up, their count in bits 24 and 25. 0 for no
 // character.
@@ -161,40 +159,6 @@ struct PairForms {
 const PairForms& Pairs() {
     static const PairForms forms;
     return forms;
-}
-
-// The bytes of x from low to high (as unsigned) -> a byte 0xFF where low <= byte <= high.
-inline __m128i InRange(__m128i x, int low, int high) {
-    const __m128i shifted = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(low - 128)));
-    return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(high - low + 1 - 128)));
-}
-
-inline std::uint64_t BitsOf(__m128i flags, int quarter) {
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(flags)))
-           << (16 * quarter);
-}
-
-// The index of the lowest set bit of a mask that is not 0.
-inline unsigned LowestSetBit(std::uint64_t mask) {
-#if defined(__GNUC__) || defined(__clang__)
-    return static_cast<unsigned>(__builtin_ctzll(mask));
-#elif defined(_M_X64)
-    unsigned long index = 0;
-    _BitScanForward64(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    unsigned long index = 0;
-    if (_BitScanForward(&index, static_cast<unsigned long>(mask))) {
-        return static_cast<unsigned>(index);
-    }
-    _BitScanForward(&index, static_cast<unsigned long>(mask >> 32));
-    return static_cast<unsigned>(index) + 32;
-#endif
-}
-
-inline void Copy16(const unsigned char* from, char* to) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
 }
 
 constexpr std::size_t kChunk = 64;

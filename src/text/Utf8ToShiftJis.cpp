@@ -15,14 +15,7 @@
 
 #include "LumoNumberText.h"
 #include "text/ShiftJisTable.h"
-
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
-#define LUMONUMBER_TEXT_SSE2 1
-#endif
+#include "text/Sse2Bytes.h"
 
 namespace {
 
@@ -128,33 +121,9 @@ Fault AppendPlain(std::string_view text, std::size_t i, std::string& out, std::s
 
 #if defined(LUMONUMBER_TEXT_SSE2)
 
-inline std::uint64_t BitsOf(__m128i flags, int quarter) {
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(flags)))
-           << (16 * quarter);
-}
-
-// The index of the lowest set bit of a mask that is not 0.
-inline unsigned LowestSetBit(std::uint64_t mask) {
-#if defined(__GNUC__) || defined(__clang__)
-    return static_cast<unsigned>(__builtin_ctzll(mask));
-#elif defined(_M_X64)
-    unsigned long index = 0;
-    _BitScanForward64(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    unsigned long index = 0;
-    if (_BitScanForward(&index, static_cast<unsigned long>(mask))) {
-        return static_cast<unsigned>(index);
-    }
-    _BitScanForward(&index, static_cast<unsigned long>(mask >> 32));
-    return static_cast<unsigned>(index) + 32;
-#endif
-}
-
-inline void Copy16(const unsigned char* from, char* to) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
-}
+using lumo::detail::BitsOf;
+using lumo::detail::Copy16;
+using lumo::detail::LowestSetBit;
 
 constexpr std::size_t kChunk = 64;
 // A chunk reads up to 16 bytes past its end (the continuation bytes of its last characters,
