@@ -10,6 +10,7 @@ _Comparable = Union["Number", int, float, Decimal]
 _RoundMode = Literal["floor", "up", "half"]
 _KanjiStyle = Literal["plain", "financial", "digits", "receipt"]
 _Triangle = Union[bool, Literal["white", "black"]]
+_Unit = Literal["thousand", "ten-thousand", "million", "千", "万", "百万"]
 
 class ParseError(ValueError):
     """A text, int or Decimal that is no number a Number holds exactly."""
@@ -58,6 +59,8 @@ class Number:
         int_digits: Optional[int] = None,
         decimals: Optional[int] = None,
         int_position: Optional[int] = None,
+        trim: Optional[bool] = None,
+        unit: Optional[_Unit] = None,
         kanji: Optional[_KanjiStyle] = None,
         flags: Optional[int] = None,
     ) -> str: ...
@@ -84,6 +87,8 @@ class Number:
         int_digits: Optional[int] = None,
         decimals: Optional[int] = None,
         int_position: Optional[int] = None,
+        trim: Optional[bool] = None,
+        unit: Optional[_Unit] = None,
         kanji: Optional[_KanjiStyle] = None,
         flags: Optional[int] = None,
     ) -> bytes: ...
@@ -99,6 +104,9 @@ class Number:
         triangle: Optional[_Triangle] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
         abs: Optional[bool] = None,
+        unit: Optional[_Unit] = None,
+        width: Optional[int] = None,
+        align: Optional[Literal["left", "right", "center"]] = None,
     ) -> str: ...
     @overload
     def to_kanji(
@@ -112,6 +120,9 @@ class Number:
         triangle: Optional[_Triangle] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
         abs: Optional[bool] = None,
+        unit: Optional[_Unit] = None,
+        width: Optional[int] = None,
+        align: Optional[Literal["left", "right", "center"]] = None,
     ) -> bytes: ...
     def __add__(self, other: _Operand) -> "Number": ...
     def __radd__(self, other: _Operand) -> "Number": ...

@@ -411,7 +411,8 @@ given:
   decimals=N        N fraction digits shown; without round the others are cut off
   int_position=N    rounding (truncation without round) at 10**N
   dec_fill=True     trailing zeros up to decimals: 1234 -> '1234.00' with decimals=2
-  int_digits=N      the last N integer digits; zero_fill=True fills them with zeros
+  int_digits=N      the last N integer digits shown
+  zero_fill=True    leading zeros up to int_digits: 12345 -> '00,012,345' with int_digits=8
   trim=True         no trailing fractional zeros; without it (and without decimals,
                     int_position or round) the places of the value show: '19.90' stays '19.90'
   width=N           a field of N columns (Shift_JIS bytes: △ and full-width characters take

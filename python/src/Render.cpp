@@ -31,6 +31,13 @@ constexpr FlagOption kFlagOptions[] = {
     {"plus", NUM_PLUS},        {"full_width", NUM_ZENKAKU},
 };
 
+// Every option name, the flag options above included.
+constexpr const char* kOptionNames[] = {
+    "abs",   "zero_fill", "dec_fill", "left",       "right",    "center",
+    "comma", "yen",       "plus",     "full_width", "triangle", "triangle_style",
+    "align", "round",     "width",    "int_digits", "decimals", "int_position",
+    "flags", "trim",      "unit",     "kanji",      "encoding"};
+
 // The options that lumonum refuses beside --kanji: they do nothing there.
 constexpr const char* kNotForKanji[] = {"comma",     "yen",      "plus",       "full_width",
                                         "zero_fill", "dec_fill", "int_digits", "flags"};
@@ -197,6 +204,14 @@ RenderOptions ReadRenderOptions(const py::dict& options, const char* function) {
     for (const auto& item : options) {
         const std::string name = py::str(item.first);
         const py::handle value = item.second;
+        bool named = false;
+        for (const char* option : kOptionNames) {
+            named = named || name == option;
+        }
+        if (!named) {
+            Fail(PyExc_TypeError,
+                 std::string(function) + "() got an unexpected keyword argument '" + name + "'");
+        }
         if (value.is_none()) {
             continue;  // None stands for an option not given
         }
@@ -277,9 +292,6 @@ RenderOptions ReadRenderOptions(const py::dict& options, const char* function) {
             } else {
                 Fail(PyExc_ValueError, Prefix(function, name) + " must be " + expected);
             }
-        } else {
-            Fail(PyExc_TypeError,
-                 std::string(function) + "() got an unexpected keyword argument '" + name + "'");
         }
     }
 

@@ -1,0 +1,182 @@
+"""format_many and parse_many: every input form, the same texts as Number.format, errors."""
+
+import random
+import sys
+import threading
+import time
+from decimal import Decimal
+
+import pytest
+
+from lumonumber import ItemError, Number, ParseError, format_many, parse_many
+
+numpy = pytest.importorskip("numpy")
+
+OPTION_SETS = [
+    {},
+    dict(comma=True),
+    dict(comma=True, yen=True, triangle=True, round="half"),
+    dict(full_width=True, comma=True, width=12),
+    dict(triangle="black", decimals=1, dec_fill=True),
+    dict(plus=True, int_digits=4, zero_fill=True),
+    dict(kanji="financial"),
+    dict(comma=True, encoding="shift_jis"),
+]
+
+
+def random_texts(seed, count):
+    rng = random.Random(seed)
+    texts = []
+    for _ in range(count):
+        digits = rng.randint(1, 18)
+        unscaled = rng.randrange(10**digits) * rng.choice((1, -1))
+        texts.append(str(Number.from_parts(unscaled, rng.randint(0, digits))))
+    return texts
+
+
+@pytest.mark.parametrize("options", OPTION_SETS)
+def test_renders_as_number_format_does(options):
+    texts = random_texts(repr(sorted(options.items())), 3000)
+    expected = [Number(text).format(**options) for text in texts]
+    assert format_many(texts, **options) == expected
+    assert format_many(tuple(Number(text) for text in texts), **options) == expected
+    assert format_many(iter(texts), **options) == expected
+    assert format_many(numpy.array(texts), **options).tolist() == expected
+
+
+def test_reads_every_input_form():
+    expected = ["1,234", "-5", "1,000,000", None]
+    assert format_many([1234, Decimal("-5"), "1000000", None], comma=True) == expected
+    assert format_many(numpy.array([1234, -5, 10**6]), comma=True).tolist() == expected[:3]
+    assert format_many(numpy.array([1234, 5, 10**6], dtype=numpy.uint64), comma=True).tolist() == [
+        "1,234",
+        "5",
+        "1,000,000",
+    ]
+    assert format_many(numpy.array([1234, -5], dtype=numpy.int16)).tolist() == ["1234", "-5"]
+    assert format_many(numpy.array([b"1234", b"-5"]), comma=True).tolist() == ["1,234", "-5"]
+    floats = format_many(numpy.array([1.15, numpy.nan, 0.5]))
+    assert floats.tolist() == ["1.14", None, "0.5"]  # the library's float conversion
+    assert format_many(numpy.array([1.5, 2.25], dtype=numpy.float32)).tolist() == ["1.5", "2.25"]
+    objects = numpy.array([Number("1.50"), 7, None], dtype=object)
+    assert format_many(objects).tolist() == ["1.50", "7", None]
+    assert format_many([]) == []
+
+
+def test_arrays_keep_their_shape():
+    grid = numpy.array([[1000, -2000], [3000, 4000]])
+    result = format_many(grid, comma=True, triangle=True)
+    assert result.shape == (2, 2) and result.dtype == object
+    assert result.tolist() == [["1,000", "△2,000"], ["3,000", "4,000"]]
+    strided = numpy.arange(10)[::3]
+    assert format_many(strided).tolist() == ["0", "3", "6", "9"]
+    assert format_many(numpy.array([["1"], ["2"]])).shape == (2, 1)
+
+
+def test_missing_values_stay_missing():
+    pandas = pytest.importorskip("pandas")
+    assert format_many([None, float("nan"), pandas.NA, "1"]) == [None, None, None, "1"]
+
+
+def test_raise_names_the_first_bad_item_in_input_order():
+    values = ["1"] * 40000
+    values[20000] = "1,234"
+    values[30000] = "x"
+    with pytest.raises(ParseError) as raised:
+        format_many(values)
+    error = raised.value
+    assert (error.index, error.kind, error.position, error.value) == (
+        20000,
+        "unexpected character",
+        1,
+        "1,234",
+    )
+    assert str(error).startswith("item 20000: unexpected character at position 1")
+    with pytest.raises(TypeError, match="item 2: unsupported type list"):
+        format_many(["1", "2", [3]])
+    with pytest.raises(ValueError, match="item 1: the receipt style"):
+        format_many(["1", "-1"], kanji="receipt")
+
+
+def test_collect_and_coerce():
+    values = ["1000", "12abc", None, 10**19, [1], "-1", "2.5"]
+    texts, errors = format_many(values, errors="collect", comma=True, kanji=None)
+    assert texts == ["1,000", None, None, None, None, "-1", "2.5"]
+    assert [(e.index, e.kind, e.position) for e in errors] == [
+        (1, "unexpected character", 2),
+        (3, "more than 18 significant digits", None),
+        (4, "unsupported type", None),
+    ]
+    assert all(isinstance(e, ItemError) for e in errors)
+    assert "'12abc'" in errors[0].message
+    assert format_many(values, errors="coerce", comma=True) == texts
+    kanji, refused = format_many(["5", "-5", "0.5"], kanji="receipt", errors="collect")
+    assert kanji == ["金伍円也", None, None]
+    assert [e.index for e in refused] == [1, 2]
+    with pytest.raises(ValueError):
+        format_many(["1"], errors="ignore")
+
+
+def test_formatted_input():
+    values = ["△¥1,234", "１，２３４", "金壱萬弐千参百四拾伍円也", b"\x81\xa2\x5c5"]
+    assert format_many(values, input="formatted", comma=True) == [
+        "-1,234",
+        "1,234",
+        "12,345",
+        "-5",
+    ]
+    with pytest.raises(ParseError):
+        format_many(["△1"], comma=True)  # strict input refuses the triangle
+    unicode = numpy.array(["△¥1,234", "1,23"])
+    texts, errors = format_many(unicode, input="formatted", errors="collect")
+    assert texts.tolist() == ["-1234", None] and errors[0].position == 4
+    with pytest.raises(ValueError):
+        format_many(["1"], input="lenient")
+
+
+def test_refuses_what_is_no_sequence_of_values():
+    for values in ("1234", b"1234", 1234):
+        with pytest.raises(TypeError):
+            format_many(values)
+    with pytest.raises(TypeError):
+        format_many(numpy.array([1 + 2j]))
+
+
+def test_parse_many():
+    numbers = parse_many(["△¥1,234", "1,234.50", None, 5, Decimal("0.10")])
+    assert [None if n is None else (n.value, n.places) for n in numbers] == [
+        (-1234, 0),
+        (123450, 2),
+        None,
+        (5, 0),
+        (10, 2),
+    ]
+    assert all(n is None or isinstance(n, Number) for n in numbers)
+    numbers, errors = parse_many(numpy.array(["1,23", "7"]), errors="collect")
+    assert numbers.tolist() == [None, Number(7)] and errors[0].kind.startswith("commas")
+
+
+def test_render_releases_the_gil():
+    # With no forced switches, the other thread runs only while format_many lets the GIL go.
+    values = numpy.arange(1_000_000)
+    ticks = []
+    stop = threading.Event()
+
+    def tick():
+        while not stop.is_set():
+            ticks.append(1)
+            time.sleep(0)  # lets the GIL go, so the main thread runs between ticks
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(1000)
+    worker = threading.Thread(target=tick)
+    try:
+        worker.start()
+        before = len(ticks)
+        format_many(values, comma=True)
+        during = len(ticks) - before
+    finally:
+        stop.set()
+        worker.join()
+        sys.setswitchinterval(interval)
+    assert during > 0
