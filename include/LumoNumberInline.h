@@ -62,27 +62,18 @@ inline bool IsMultipleOfPowerOfTen(unsigned long long m, unsigned long long& quo
     return quotient <= kLimit;
 }
 
-// One step of the trim: 10^kStep off m when it divides m and the allowance left takes it.
-// Written for a conditional move: the steps of a trim depend on each other, so a branch that
-// mispredicts here would cost more than the step.
-template <int kStep>
-inline void DropZerosStep(unsigned long long& m, int& left) {
-    unsigned long long quotient;
-    const bool take = IsMultipleOfPowerOfTen<kStep>(m, quotient) & (kStep <= left);
-    m = take ? quotient : m;
-    left -= take ? kStep : 0;
-}
-
 // Removes min(trailing zeros of m, allowance) decimal zeros from a non-zero m and returns
-// how many; allowance at most 31 (a 64-bit value has at most 19 trailing zeros).
+// how many: one multiplication and one comparison per zero, no division. (Taking them off as a
+// sum of 16, 8, 4, 2 and 1 with conditional moves measured slower: five dependent steps for
+// every value that ends in a zero, where most end in one or two.)
 inline int DropTrailingZeros(unsigned long long& m, int allowance) {
-    int left = allowance;
-    DropZerosStep<16>(m, left);
-    DropZerosStep<8>(m, left);
-    DropZerosStep<4>(m, left);
-    DropZerosStep<2>(m, left);
-    DropZerosStep<1>(m, left);
-    return allowance - left;
+    int removed = 0;
+    unsigned long long tenth;
+    while (removed < allowance && IsMultipleOfPowerOfTen<1>(m, tenth)) {
+        m = tenth;
+        ++removed;
+    }
+    return removed;
 }
 
 // True when |value| < limit + 1, in one unsigned comparison.
@@ -151,23 +142,26 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
     return true;
 }
 
-// a * b when both are 1 to 99'999'999 in magnitude and the place sum lies well inside the
-// int range: the exact 64-bit product (below 10^16, no overflow test, as _Multiply's small
-// path), its trailing fractional zeros trimmed. Writes the result and returns true in that
-// case only; the result is then the one _Multiply gives.
-inline bool MultiplyPlain(const CLumoNumber& a, const CLumoNumber& b, CLumoNumber& result) {
+// True when a * b is one plain 64-bit product, zero products aside: both operands at most
+// 99'999'999 in magnitude (a product below 10^16: exact, and no overflow test, as _Multiply's
+// small path) and a place sum of at most 2^30 in magnitude (place counts that far from the
+// int range's ends stay inside it).
+inline bool IsPlainProduct(const CLumoNumber& a, const CLumoNumber& b) {
     constexpr unsigned long long kSmallLimit = 99999999ULL;
     const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
-    const bool small = MagnitudeAtMost(a.m_llValue, kSmallLimit) &
-                       MagnitudeAtMost(b.m_llValue, kSmallLimit) & (a.m_llValue != 0) &
-                       (b.m_llValue != 0);
-    // |placeSum| <= 2^30: place counts that far from the int range's ends stay inside it.
-    const bool nearZero = static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31);
-    if (!(small & nearZero)) {
-        return false;
-    }
+    return MagnitudeAtMost(a.m_llValue, kSmallLimit) & MagnitudeAtMost(b.m_llValue, kSmallLimit) &
+           (static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31));
+}
+
+// a * b for the operands of IsPlainProduct: the product, its trailing fractional zeros
+// trimmed; the record _Multiply gives. A zero product keeps the place count that the digit
+// counts give: _Multiply works it out.
+inline CLumoNumber PlainProduct(const CLumoNumber& a, const CLumoNumber& b) {
     long long value = a.m_llValue * b.m_llValue;
-    int place = static_cast<int>(placeSum);
+    if (value == 0) {
+        return _Multiply(a, b);
+    }
+    int place = a.m_nPlace + b.m_nPlace;
     if (place > 0) {
         const bool negative = value < 0;
         unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(value)
@@ -178,10 +172,11 @@ inline bool MultiplyPlain(const CLumoNumber& a, const CLumoNumber& b, CLumoNumbe
             value = negative ? -static_cast<long long>(m) : static_cast<long long>(m);
         }
     }
+    CLumoNumber result(a);
     result.m_llValue = value;
     result.m_nPlace = place;
     result.m_nOverflow = (a.m_nOverflow | b.m_nOverflow) != 0 ? 1 : 0;
-    return true;
+    return result;
 }
 
 }  // namespace detail
@@ -204,11 +199,11 @@ inline CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b) {
 }
 
 inline CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b) {
-    CLumoNumber result(a);
-    if (lumo::detail::MultiplyPlain(a, b, result)) {
-        return result;
+    // The general case first, so that it is a plain jump to _Multiply.
+    if (!lumo::detail::IsPlainProduct(a, b)) {
+        return _Multiply(a, b);
     }
-    return _Multiply(a, b);
+    return lumo::detail::PlainProduct(a, b);
 }
 
 #endif  // LUMONUMBER_LUMONUMBERINLINE_H
