@@ -2,11 +2,13 @@
 //
 // Input: render arguments (flags, field width, integer width, decimal width, integer
 // position), then the text. Checks: both readers against readers of our own written from the
-// documented rules, the strict reader against the exact decimal value of the text, and the
-// rendering checks on every record read.
+// documented rules (for ParseStrict its grammar, with the kind and byte offset of every
+// fault), the strict reader against the exact decimal value of the text, and the rendering
+// checks on every record read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "LumoNumber.h"
@@ -74,61 +76,75 @@ CLumoNumber LenientReference(const std::string& text) {
     return number;
 }
 
-struct StrictSyntax {
-    bool valid = false;
+// ParseStrict's grammar, with the kind and byte offset of the first fault:
+//     [spaces] [+ or -] digits [. [digits]] [spaces]  or  [spaces] [+ or -] . digits [spaces]
+// Spaces are 0x20. The number is read up to a space or the end: another byte there is
+// unexpected, a second point is one; spaces after it must run to the end, else the first of
+// them is unexpected ("1 2", "- 5" at 1); then a number without digits is reported at its
+// start (the sign, or the point), then a 19th significant digit at its offset. Only text with
+// no fault gets to the digit count; leading zeros and trailing fractional zeros are not
+// significant.
+struct StrictExpectation {
+    lumo::ParseError error = lumo::ParseError::kNone;
+    std::size_t position = 0;
     std::string number;  // sign, digits and point, without the spaces around them
 };
 
-// [spaces] [+ or -] digits [. [digits]] [spaces], or [spaces] [+ or -] . digits [spaces].
-StrictSyntax CheckStrictSyntax(const std::string& text) {
-    StrictSyntax syntax;
+StrictExpectation ReadStrict(const std::string& text) {
+    StrictExpectation expected;
+    const auto fail = [&](lumo::ParseError error, std::size_t position) {
+        expected.error = error;
+        expected.position = position;
+        return expected;
+    };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
+    if (i == text.size())
+        return fail(lumo::ParseError::kEmpty, text.size());
     const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    if (text[i] == '+' || text[i] == '-')
         ++i;
-    std::size_t digits = 0;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i]))
-            ++digits;
-        else if (text[i] == '.' && !point)
+    std::vector<std::size_t> digitOffsets;
+    std::size_t pointOffset = std::string::npos;
+    for (; i < text.size() && text[i] != ' '; ++i) {
+        if (IsDigit(text[i])) {
+            digitOffsets.push_back(i);
+        } else if (text[i] == '.' && !point) {
             point = true;
-        else
-            break;
+            pointOffset = i;
+        } else if (text[i] == '.') {
+            return fail(lumo::ParseError::kSecondPoint, i);
+        } else {
+            return fail(lumo::ParseError::kUnexpectedCharacter, i);
+        }
     }
     const std::size_t end = i;
     while (i < text.size() && text[i] == ' ')
         ++i;
-    syntax.valid = i == text.size() && digits > 0;
-    syntax.number = text.substr(start, end - start);
-    if (!syntax.number.empty() && syntax.number[0] == '+')
-        syntax.number.erase(0, 1);
-    return syntax;
-}
-
-// Significant digits of a valid number text: without leading zeros and, after the point,
-// without trailing zeros.
-int SignificantDigits(const std::string& number) {
-    std::string digits;
-    const std::size_t point = number.find('.');
-    for (std::size_t k = 0; k < number.size(); ++k) {
-        if (IsDigit(number[k]))
-            digits += number[k];
+    if (i != text.size())
+        return fail(lumo::ParseError::kUnexpectedCharacter, end);
+    if (digitOffsets.empty())
+        return fail(lumo::ParseError::kNoDigits, start);
+    // Significant: from the first non-zero digit to the last non-zero one, or to the last
+    // integer digit where that comes later.
+    std::size_t first = digitOffsets.size();
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < digitOffsets.size(); ++k) {
+        const bool zero = text[digitOffsets[k]] == '0';
+        const bool integer = digitOffsets[k] < pointOffset;
+        if (!zero && first == digitOffsets.size())
+            first = k;
+        if (first != digitOffsets.size() && (!zero || integer))
+            last = k;
     }
-    std::size_t integerDigits = point == std::string::npos ? digits.size() : 0;
-    if (point != std::string::npos) {
-        for (std::size_t k = 0; k < point; ++k)
-            integerDigits += IsDigit(number[k]) ? 1U : 0U;
-    }
-    std::size_t last = digits.size();
-    while (last > integerDigits && digits[last - 1] == '0')
-        --last;
-    std::size_t first = 0;
-    while (first < last && digits[first] == '0')
-        ++first;
-    return static_cast<int>(last - first);
+    if (first < digitOffsets.size() && last - first + 1 > 18)
+        return fail(lumo::ParseError::kTooManyDigits, digitOffsets[first + 18]);
+    expected.number = text.substr(start, end - start);
+    if (expected.number[0] == '+')
+        expected.number.erase(0, 1);
+    return expected;
 }
 
 void CheckLenient(const std::string& text) {
@@ -149,26 +165,20 @@ void CheckLenient(const std::string& text) {
 
 lumo::ParseResult CheckStrict(const std::string& text) {
     const lumo::ParseResult result = lumo::ParseStrict(std::string_view(text));
-    const StrictSyntax syntax = CheckStrictSyntax(text);
+    const StrictExpectation expected = ReadStrict(text);
     const std::string context = "ParseStrict(\"" + Escape(text) + "\") gave " +
                                 lumo::ParseErrorText(result.error) + " at " +
                                 std::to_string(result.position) + ", " + Describe(result.value);
     LUMO_FUZZ_CHECK(result.value.m_nOverflow == 0, context);
-    if (!syntax.valid) {
-        LUMO_FUZZ_CHECK(!result.ok() && result.error != lumo::ParseError::kTooManyDigits,
-                        context + "; the text is not one number");
-        LUMO_FUZZ_CHECK(result.position <= text.size(), context);
-    } else if (SignificantDigits(syntax.number) > 18) {
-        LUMO_FUZZ_CHECK(result.error == lumo::ParseError::kTooManyDigits, context);
-        LUMO_FUZZ_CHECK(result.position < text.size() && IsDigit(text[result.position]),
-                        context + "; the position is not a digit");
-    } else {
-        LUMO_FUZZ_CHECK(result.ok(), context);
-        const auto exact = lumo::detail::SlowDecimal::FromPlainText(syntax.number);
+    LUMO_FUZZ_CHECK(result.error == expected.error && result.position == expected.position,
+                    context + ", expected " + lumo::ParseErrorText(expected.error) + " at " +
+                        std::to_string(expected.position));
+    if (expected.error == lumo::ParseError::kNone) {
+        const auto exact = lumo::detail::SlowDecimal::FromPlainText(expected.number);
         LUMO_FUZZ_CHECK(lumo::detail::NumberOf(result.value) == exact,
                         context + "; the text says " + exact.PlainText());
         std::size_t digits = 0;
-        for (const char c : syntax.number)
+        for (const char c : expected.number)
             digits += IsDigit(c) ? 1U : 0U;
         if (digits <= 18) {
             const CLumoNumber lenient(text.c_str());
