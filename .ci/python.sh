@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Python package: installs the Debian packages it needs, builds lumonum (the benchmark's
+# peer) and the package, installs the package into a virtual environment over Debian's
+# interpreter, runs its tests (the dask example on a CSV of a million amounts among them) and
+# the benchmark, which fails the run when format_many takes more than 3 times lumonum's time
+# per value. Build folders: build/py-*.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# shellcheck source=common.sh
+source .ci/common.sh
+
+# Debian's interpreter: the python3 first on PATH may be another one, without these packages.
+PYTHON=/usr/bin/python3
+VENV=build/py-venv
+
+install_python_dependencies() {
+    local missing=() package
+    for package in cmake g++ make pybind11-dev python3-pybind11 python3-dev python3-venv \
+        python3-pip python3-setuptools python3-pytest python3-numpy python3-pandas \
+        python3-dask python3-distributed; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing+=("$package")
+    done
+    install_packages ${missing[@]+"${missing[@]}"}
+    "$PYTHON" --version
+}
+
+build_lumonum() {
+    cmake --preset release -B build/py-lumonum -DLUMONUMBER_BUILD_TESTS=OFF \
+        -DLUMONUMBER_BUILD_EXAMPLES=OFF >/dev/null
+    cmake --build build/py-lumonum --target lumonum
+}
+
+install_package() {
+    rm -rf "$VENV"
+    "$PYTHON" -m venv --system-site-packages "$VENV"
+    # The command of the README, offline: setup.py runs CMake into build/py-setup.
+    "$VENV/bin/python" -m pip install --no-build-isolation --no-index .
+    "$VENV/bin/python" -c 'import lumonumber; print("lumonumber", lumonumber.__version__)'
+}
+
+run_tests() {
+    LUMONUMBER_DASK_ROWS=1000000 "$VENV/bin/python" -m pytest -q python/tests
+}
+
+run_benchmark() {
+    "$VENV/bin/python" python/bench/bench_format.py --lumonum build/py-lumonum/tools/lumonum \
+        --require lumonum
+}
+
+stage "python: dependencies" install_python_dependencies
+stage "python: lumonum (Release)" build_lumonum
+stage "python: pip install into $VENV" install_package
+stage "python: pytest" run_tests
+stage "python: benchmark" run_benchmark

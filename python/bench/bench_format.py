@@ -1,0 +1,152 @@
+"""Benchmark of format_many(values, comma=True) against Python's decimal and against lumonum.
+
+    python3 python/bench/bench_format.py [--lumonum PATH] [--count N] [--repeat R]
+                                         [--require decimal|lumonum]...
+
+Generates N (default 1,000,000) integer amounts of 1 to 12 digits, a tenth of them negative,
+as the text lines that a file or a CSV column gives, and times, best of R runs:
+
+  format_many      format_many(values, comma=True) on the list of str
+  decimal loop     [format(Decimal(x), ",") for x in values]
+  lumonum          lumonum format --comma, reading the same lines from a file, writing a file
+
+and, for comparison only, format_many on the same amounts as a list of int and as a NumPy int64
+array. Before timing, every row's output is checked against format_many's: a row that gives
+other texts does not run and says why. Prints the times per value and the two ratios; the
+targets are format_many at least 20 times as fast as the decimal loop, and at most 3 times
+lumonum's time per value. The exit status is 1 when a target named by --require is missed (or
+its row could not run).
+"""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+from decimal import Decimal
+from pathlib import Path
+
+from lumonumber import format_many
+
+ROOT = Path(__file__).resolve().parents[2]
+DECIMAL_TARGET = 20.0  # format_many at least this many times as fast as the decimal loop
+LUMONUM_TARGET = 3.0  # format_many at most this many times lumonum's time per value
+
+
+def amounts(count, seed=20240605):
+    rng = random.Random(seed)
+    values = []
+    for _ in range(count):
+        value = rng.randrange(10 ** rng.randint(1, 12))
+        values.append(str(-value if value and rng.random() < 0.1 else value))
+    return values
+
+
+def best_of(repeat, job):
+    """The shortest of `repeat` runs of job() in seconds, and job's last result."""
+    best, result = float("inf"), None
+    for _ in range(repeat):
+        result = None  # the previous result is freed outside the timing
+        start = time.perf_counter()
+        result = job()
+        best = min(best, time.perf_counter() - start)
+    return best, result
+
+
+def find_lumonum(given):
+    candidates = [given, os.environ.get("LUMONUM")] + [
+        str(ROOT / "build" / name / "tools" / "lumonum")
+        for name in ("py-lumonum", "release", "bench", "dev")
+    ]
+    for candidate in candidates:
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    return None
+
+
+def time_lumonum(lumonum, lines_path, out_path, repeat):
+    def job():
+        with open(lines_path, "rb") as source, open(out_path, "wb") as sink:
+            subprocess.run([lumonum, "format", "--comma"], stdin=source, stdout=sink, check=True)
+
+    seconds, _ = best_of(repeat, job)
+    return seconds, Path(out_path).read_text(encoding="utf-8").splitlines()
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--lumonum", help="the lumonum binary (default: $LUMONUM, then build/)")
+    parser.add_argument("--count", type=int, default=1_000_000)
+    parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--require", action="append", default=[], choices=("decimal", "lumonum"),
+                        help="exit 1 when this target is missed (may be repeated)")
+    args = parser.parse_args(argv)
+
+    values = amounts(args.count)
+    count = len(values)
+    per_value = lambda seconds: seconds / count * 1e9  # noqa: E731
+
+    ours_seconds, ours = best_of(args.repeat, lambda: format_many(values, comma=True))
+    print(f"amounts:          {count:,} integers of 1 to 12 digits, comma=True")
+    print(f"format_many:      {ours_seconds:.3f} s  ({per_value(ours_seconds):.0f} ns a value)")
+
+    import numpy
+
+    integers = [int(v) for v in values]
+    array = numpy.array(integers, dtype=numpy.int64)
+    for name, data in (("  from int", integers), ("  from int64", array)):
+        seconds, result = best_of(args.repeat, lambda data=data: format_many(data, comma=True))
+        same = list(result) == ours
+        print(f"{name + ':':18}{seconds:.3f} s  ({per_value(seconds):.0f} ns a value)"
+              f"{'' if same else '  OUTPUT DIFFERS'}")
+
+    missed = []
+    sample = values[: min(count, 20000)]
+    if [format(Decimal(x), ",") for x in sample] != ours[: len(sample)]:
+        print("decimal loop:     not run: its texts differ from format_many's")
+        missed.append("decimal")
+    else:
+        decimal_seconds, _ = best_of(
+            max(1, args.repeat // 2), lambda: [format(Decimal(x), ",") for x in values]
+        )
+        ratio = decimal_seconds / ours_seconds
+        met = ratio >= DECIMAL_TARGET
+        print(f"decimal loop:     {decimal_seconds:.3f} s  ({per_value(decimal_seconds):.0f} ns a "
+              f"value); format_many is {ratio:.1f} times as fast (target {DECIMAL_TARGET:.0f}: "
+              f"{'met' if met else 'MISSED'})")
+        if not met:
+            missed.append("decimal")
+
+    lumonum = find_lumonum(args.lumonum)
+    if lumonum is None:
+        print("lumonum:          not run: no lumonum binary (build it or pass --lumonum)")
+        missed.append("lumonum")
+    else:
+        with tempfile.TemporaryDirectory() as work:
+            lines = Path(work) / "amounts.txt"
+            lines.write_text("\n".join(values) + "\n", encoding="utf-8")
+            lumonum_seconds, output = time_lumonum(lumonum, lines, Path(work) / "out.txt",
+                                                   args.repeat)
+        if output != ours:
+            print("lumonum:          not run: its output differs from format_many's")
+            missed.append("lumonum")
+        else:
+            ratio = ours_seconds / lumonum_seconds
+            met = ratio <= LUMONUM_TARGET
+            print(f"lumonum:          {lumonum_seconds:.3f} s  ({per_value(lumonum_seconds):.0f} "
+                  f"ns a value, {lumonum}); format_many takes {ratio:.2f} times its time "
+                  f"(target at most {LUMONUM_TARGET:.0f}: {'met' if met else 'MISSED'})")
+            if not met:
+                missed.append("lumonum")
+
+    failed = [name for name in missed if name in args.require]
+    if missed:
+        print(f"targets missed: {', '.join(missed)}"
+              f"{'' if failed else ' (not required in this run)'}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
