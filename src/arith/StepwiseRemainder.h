@@ -7,8 +7,8 @@
 
 #include "LumoBase.h"
 #include "arith/ArithResult.h"
-#include "core/TrimZeros.h"
 #include "arith/ScaledRemainder.h"
+#include "core/TrimZeros.h"
 
 namespace lumo {
 namespace detail {

@@ -23,6 +23,7 @@ namespace {
 using lumo::EncodeError;
 using lumo::ShiftJisReading;
 
+#if defined(LUMONUMBER_TEST_HAVE_GLIBC_ICONV)
 // The UTF-8 form of a code point, well formed or not (surrogates are written as such).
 std::string Utf8Of(char32_t c) {
     std::string out;
@@ -43,6 +44,7 @@ std::string Utf8Of(char32_t c) {
     }
     return out;
 }
+#endif
 
 std::string Code(unsigned code) {
     if (code < 0x100) {
