@@ -15,7 +15,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 BUILD="${LUMONUMBER_CI_BUILD_ROOT:-build}/ci-fuzz"
-TARGETS=(text program float)
+# line_reader is lumonum's (fuzz/LineReaderFuzzer.cpp); the others are the library's.
+TARGETS=(text program float capi encoding formatted line_reader)
 
 # libFuzzer comes with clang's runtime libraries; a one-line program tells whether it links.
 libfuzzer_links() {
@@ -31,15 +32,29 @@ libfuzzer_links() {
     return $result
 }
 
+# The runtime package of the installed clang (libclang-rt-14-dev for clang 14), else
+# Debian's default one.
+libfuzzer_package() {
+    local major=""
+    if command -v clang++ >/dev/null; then
+        major="$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)"
+    fi
+    if [ -n "$major" ] && apt-cache show "libclang-rt-$major-dev" >/dev/null 2>&1; then
+        echo "libclang-rt-$major-dev"
+    else
+        echo libclang-rt-dev
+    fi
+}
+
 install_dependencies() {
     local missing=()
     command -v cmake >/dev/null || missing+=(cmake)
     command -v clang++ >/dev/null || missing+=(clang)
     [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
-    if [ ${#missing[@]} -gt 0 ] || ! libfuzzer_links; then
-        missing+=(libclang-rt-dev)
-    fi
     install_packages ${missing[@]+"${missing[@]}"}
+    if ! libfuzzer_links; then
+        install_packages "$(libfuzzer_package)"
+    fi
     clang++ --version | head -n 1
     libfuzzer_links
 }
