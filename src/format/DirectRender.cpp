@@ -61,24 +61,6 @@ void StoreTwentyFourBefore(char* end, unsigned long long value) {
     StoreEightBefore(end - 16, static_cast<std::uint32_t>(value / kTenPow16));
 }
 
-// ",000" to ",999": a comma and three digits for each group of the integer part.
-struct GroupTable {
-    char text[1000][4];
-};
-
-constexpr GroupTable MakeGroupTable() {
-    GroupTable table{};
-    for (int i = 0; i < 1000; ++i) {
-        table.text[i][0] = ',';
-        table.text[i][1] = static_cast<char>('0' + i / 100);
-        table.text[i][2] = static_cast<char>('0' + i / 10 % 10);
-        table.text[i][3] = static_cast<char>('0' + i % 10);
-    }
-    return table;
-}
-
-constexpr GroupTable kGroups = MakeGroupTable();
-
 // The last three groups of value (below 10^9), in the 12 bytes that end at end.
 void StoreThreeGroupsBefore(char* end, std::uint32_t value) {
     const std::uint32_t thousands = value / 1000;
@@ -225,78 +207,6 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
 }
 
 }  // namespace
-
-// Written backward into a block, the layout is never worked out: the text starts where the
-// writing stops. Working out the length first to write in place measured slower: the digit
-// count stands in front of every store.
-bool RenderShort(const CLumoNumber& number, short flags, short decimalWidth, ShortText& text) {
-    unsigned long long magnitude = Magnitude(number.m_llValue);
-    int place = number.m_nPlace;
-    if (static_cast<unsigned>(place) > static_cast<unsigned>(kMostFractionDigits) ||
-        magnitude >= 0x8000000000000000ULL) {
-        return false;
-    }
-    // _ConvertChar's dropping of fractional zeros, without a branch on the digits.
-    unsigned long long tenth;
-    if (place > 0 && IsMultipleOfPowerOfTen<1>(magnitude, tenth)) {
-        place = magnitude == 0 ? 0 : place - DropTrailingZeros(magnitude, place);
-    }
-    // A decimal width below the fraction's length cuts it (0 drops the point): not here.
-    if (decimalWidth >= 0 && place > decimalWidth) {
-        return false;
-    }
-    char* p = text.bytes + kShortEnd;
-    unsigned long long integerPart = magnitude;
-    if (place > 0) {
-        integerPart = DivideByPowerOfTen(magnitude, place);
-        unsigned long long fraction = magnitude - integerPart * kPowersOfTen[place];
-        int left = place;
-        for (; left >= 2; left -= 2) {
-            const unsigned long long pairs = fraction / 100;
-            p -= 2;
-            std::memcpy(p, kDigitPairs + 2 * (fraction - pairs * 100), 2);
-            fraction = pairs;
-        }
-        if (left != 0) {
-            *--p = static_cast<char>('0' + fraction);
-        }
-        *--p = '.';
-    }
-    if ((flags & NUM_COMMA) != 0) {
-        while (integerPart >= 1000) {
-            const unsigned long long thousands = integerPart / 1000;
-            p -= 4;
-            std::memcpy(p, kGroups.text[integerPart - thousands * 1000], 4);
-            integerPart = thousands;
-        }
-    } else {
-        while (integerPart >= 100) {
-            const unsigned long long hundreds = integerPart / 100;
-            p -= 2;
-            std::memcpy(p, kDigitPairs + 2 * (integerPart - hundreds * 100), 2);
-            integerPart = hundreds;
-        }
-    }
-    // 0 to 999 left: its digits without leading zeros (one digit for 0).
-    if (integerPart >= 100) {
-        p -= 3;
-        std::memcpy(p, kGroups.text[integerPart] + 1, 3);
-    } else if (integerPart >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * integerPart, 2);
-    } else {
-        *--p = static_cast<char>('0' + integerPart);
-    }
-    if ((flags & NUM_YEN) != 0) {
-        *--p = '\x5C';
-    }
-    if (number.m_llValue < 0) {
-        *--p = '-';
-    }
-    text.begin = static_cast<int>(p - text.bytes);
-    text.length = static_cast<int>(text.bytes + kShortEnd - p);
-    return true;
-}
 
 bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
                   short decimalWidth, DirectText& text) {

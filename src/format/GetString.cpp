@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/LumoInternal.h"
+#include "core/NoInline.h"
 #include "format/DirectRender.h"
 #include "format/OnePassRender.h"
 #include "round/PlainRound.h"
@@ -48,11 +49,21 @@ RenderInput PrepareForRendering(const CLumoNumber& number, short flags, short fi
     return input;
 }
 
+// The common texts with rounding: the rounding on a copy first, out of line, so that the
+// plain common texts need no saved registers for it.
+LUMONUMBER_NOINLINE bool RenderRoundedShort(const CLumoNumber& number, short flags,
+                                            short decimalWidth, lumo::detail::ShortText& text) {
+    CLumoNumber work = number;
+    lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, 0);
+    return lumo::detail::RenderShort(work, flags, decimalWidth, text);
+}
+
 // The commonest texts (RenderShort): flags among NUM_COMMA, NUM_YEN and the rounding bits, no
-// field or integer width, no integer position; rounding, where asked, on a copy first. False
-// for every other case, which takes the general path.
-bool RenderCommonText(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
-                      short decimalWidth, short integerPos, lumo::detail::ShortText& text) {
+// field or integer width, no integer position. False for every other case, which takes the
+// general path.
+inline bool RenderCommonText(const CLumoNumber& number, short flags, short fieldWidth,
+                             short integerWidth, short decimalWidth, short integerPos,
+                             lumo::detail::ShortText& text) {
     constexpr short kRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR;
     constexpr short kCommon = NUM_COMMA | NUM_YEN | kRoundingBits;
     if ((flags & ~kCommon) != 0 || fieldWidth >= 0 || integerWidth >= 0 || integerPos > 0) {
@@ -61,23 +72,16 @@ bool RenderCommonText(const CLumoNumber& number, short flags, short fieldWidth, 
     if ((flags & kRoundingBits) == 0 || decimalWidth < 0) {
         return lumo::detail::RenderShort(number, flags, decimalWidth, text);
     }
-    CLumoNumber work = number;
-    lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, 0);
-    return lumo::detail::RenderShort(work, flags, decimalWidth, text);
+    return RenderRoundedShort(number, flags, decimalWidth, text);
 }
 
-}  // namespace
-
-std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
-                                   short decimalWidth, short integerPos) const {
-    lumo::detail::ShortText shortText;
-    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
-                         shortText)) {
-        return std::string(shortText.bytes + shortText.begin,
-                           static_cast<std::size_t>(shortText.length));
-    }
+// Every text that the common path does not take, out of line: its large blocks and saved
+// registers would otherwise weigh on the common path's every call.
+LUMONUMBER_NOINLINE std::string RenderGeneral(const CLumoNumber& number, short flags,
+                                              short fieldWidth, short integerWidth,
+                                              short decimalWidth, short integerPos) {
     const RenderInput input =
-        PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+        PrepareForRendering(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     lumo::detail::DirectText text;
     if (lumo::detail::RenderDirect(input.work, flags, input.fieldWidth, input.integerWidth,
                                    input.decimalWidth, text)) {
@@ -87,27 +91,13 @@ std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerW
                                     input.decimalWidth);
 }
 
-std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
-                                   short decimalWidth, short integerPos, char* buffer,
-                                   std::size_t size) const {
-    if (buffer == nullptr) {
-        size = 0;
-    }
+LUMONUMBER_NOINLINE std::size_t RenderGeneralInto(const CLumoNumber& number, short flags,
+                                                  short fieldWidth, short integerWidth,
+                                                  short decimalWidth, short integerPos,
+                                                  char* buffer, std::size_t size) {
     const std::size_t room = size > 0 ? size - 1 : 0;
-    lumo::detail::ShortText shortText;
-    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
-                         shortText)) {
-        // Only ASCII bytes and the yen mark 0x5C: any prefix is whole characters.
-        const std::size_t length = static_cast<std::size_t>(shortText.length);
-        if (size > 0) {
-            const std::size_t written = length <= room ? length : room;
-            std::memcpy(buffer, shortText.bytes + shortText.begin, written);
-            buffer[written] = '\0';
-        }
-        return length;
-    }
     const RenderInput input =
-        PrepareForRendering(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+        PrepareForRendering(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     unsigned long long length = 0;
     std::size_t written = 0;
     lumo::detail::DirectText text;
@@ -132,4 +122,39 @@ std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerW
     // Only a 32-bit size_t can fall short of a length: place counts near the int range.
     return length > static_cast<unsigned long long>(SIZE_MAX) ? SIZE_MAX
                                                               : static_cast<std::size_t>(length);
+}
+
+}  // namespace
+
+std::string CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
+                                   short decimalWidth, short integerPos) const {
+    lumo::detail::ShortText shortText;
+    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                         shortText)) {
+        return std::string(shortText.bytes + shortText.begin,
+                           static_cast<std::size_t>(shortText.length));
+    }
+    return RenderGeneral(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
+}
+
+std::size_t CLumoNumber::GetString(short flags, short fieldWidth, short integerWidth,
+                                   short decimalWidth, short integerPos, char* buffer,
+                                   std::size_t size) const {
+    if (buffer == nullptr) {
+        size = 0;
+    }
+    lumo::detail::ShortText shortText;
+    if (RenderCommonText(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                         shortText)) {
+        // Only ASCII bytes and the yen mark 0x5C: any prefix is whole characters.
+        const std::size_t length = static_cast<std::size_t>(shortText.length);
+        if (size > 0) {
+            const std::size_t written = length < size ? length : size - 1;
+            std::memcpy(buffer, shortText.bytes + shortText.begin, written);
+            buffer[written] = '\0';
+        }
+        return length;
+    }
+    return RenderGeneralInto(*this, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                             buffer, size);
 }

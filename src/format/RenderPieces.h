@@ -21,6 +21,24 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// ",000" to ",999": a comma and three digits for each group of the integer part.
+struct GroupTable {
+    char text[1000][4];
+};
+
+constexpr GroupTable MakeGroupTable() {
+    GroupTable table{};
+    for (int i = 0; i < 1000; ++i) {
+        table.text[i][0] = ',';
+        table.text[i][1] = static_cast<char>('0' + i / 100);
+        table.text[i][2] = static_cast<char>('0' + i / 10 % 10);
+        table.text[i][3] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}
+
+inline constexpr GroupTable kGroups = MakeGroupTable();
+
 // _ConvertChar drops the fractional zeros of the magnitude: min(zeros, place) of them, and a
 // zero magnitude keeps no places.
 inline void DropFractionalZeros(unsigned long long& magnitude, long long& place) {
