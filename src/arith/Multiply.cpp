@@ -76,8 +76,9 @@ LUMONUMBER_NOINLINE Product ZeroProduct(const CLumoNumber& a, const CLumoNumber&
 
 // Operands beyond the small path. The exact product decides: below 10^18 it is the 64-bit
 // product (what the digit arrays give whenever it fits 18 digits, whatever the operands'
-// digit counts), else its 18 leading digits.
-LUMONUMBER_NOINLINE CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumoNumber& b) {
+// digit counts), else its 18 leading digits. Inline in _Multiply, which operator* reaches for
+// these operands only (its own small path is inline at the caller).
+inline CLumoNumber MultiplyLarger(const CLumoNumber& a, const CLumoNumber& b) {
     constexpr unsigned long long kTenPow18 = 1000000000000000000ULL;
     const UInt128 product = lumo::detail::MultiplyWide(lumo::detail::Magnitude(a.m_llValue),
                                                        lumo::detail::Magnitude(b.m_llValue));
