@@ -18,7 +18,7 @@ arrays with the GIL released. With pandas installed, Series gain the accessor ``
 (``s.lumo.format(...)``, ``s.lumo.parse()``).
 """
 
-from typing import Any, List, NamedTuple, Optional, Tuple
+from typing import Any, List, NamedTuple, Optional
 
 from ._core import Number, ParseError, parse_formatted
 from . import _core
@@ -71,8 +71,9 @@ def format_many(values: Any, *, errors: str = "raise", input: str = "strict", **
     for bad items; "collect" gives None for them and returns (results, errors), errors a list
     of ItemError(index, kind, position, message) in input order.
 
-        >>> format_many(["1", "x", "2"], errors="collect")
-        (['1', None, '2'], [ItemError(index=1, kind='unexpected character', position=0, ...)])
+        >>> texts, errors = format_many(["1", "x", "2"], errors="collect")
+        >>> texts, [(e.index, e.kind, e.position) for e in errors]
+        (['1', None, '2'], [(1, 'unexpected character', 0)])
     """
     results, faults = _core._format_many(values, errors, input, options)
     if errors == "collect":

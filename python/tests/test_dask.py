@@ -26,7 +26,8 @@ def test_cluster_result_is_the_single_process_result(tmp_path):
     example = load_example()
     csv = tmp_path / "amounts.csv"
     example.write_amounts(csv, ROWS)
-    distributed, single, partitions, _ = example.run(str(csv), workers=3, blocksize="2MB")
+    blocksize = max(1 << 16, csv.stat().st_size // 6)  # several partitions at any size
+    distributed, single, partitions, _ = example.run(str(csv), workers=3, blocksize=blocksize)
     assert partitions > 2 and len(distributed) == len(single) == ROWS
     assert example.same_result(distributed, single)
     # And the single-process result is Number.format's, row by row, on a sample.

@@ -77,3 +77,12 @@ def test_stub_keywords_are_the_options_format_takes():
         Number(1).format(commas=None)
     documented = set(re.findall(r"^  (\w+)=", Number.format.__doc__, re.MULTILINE))
     assert documented == keywords - {"left", "right", "center", "triangle_style"}
+
+
+def test_package_docstring_examples():
+    pytest.importorskip("pandas")
+    import lumonumber._pandas
+
+    for module in (lumonumber, lumonumber._pandas):
+        result = doctest.testmod(module, optionflags=doctest.NORMALIZE_WHITESPACE)
+        assert result.attempted > 0 and result.failed == 0, module.__name__
