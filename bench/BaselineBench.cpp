@@ -451,41 +451,36 @@ std::size_t CommaIntoBuffer(long long value, int place, char* out, std::size_t s
 }
 
 // Full-width Shift_JIS (digits 0x824F.., ',' 0x8143, '.' 0x8144, the triangle 0x81A2 for a
-// negative value), right-aligned with spaces in a field of 20 full-width characters.
+// negative value), right-aligned with spaces in a field of 20 full-width characters: the
+// grouped text as above, each byte then widened from a table, the padding set in one go.
 std::string FullWidthField20(long long value, int place) {
-    char buffer[96];
-    char* p = buffer + sizeof buffer;
-    const Pieces pieces = Split(Magnitude(value), place);
-    auto put = [&p](unsigned char lead, unsigned char trail) {
-        *--p = static_cast<char>(trail);
-        *--p = static_cast<char>(lead);
-    };
-    unsigned long long f = pieces.fraction;
-    for (int i = 0; i < pieces.fractionDigits; ++i) {
-        put(0x82, static_cast<unsigned char>(0x4F + f % 10));
-        f /= 10;
+    // The two bytes of ',' '-' '.' '/' '0' .. '9', indexed from ','.
+    static const unsigned char kWide[14][2] = {
+        {0x81, 0x43}, {0, 0},       {0x81, 0x44}, {0, 0},       {0x82, 0x4F},
+        {0x82, 0x50}, {0x82, 0x51}, {0x82, 0x52}, {0x82, 0x53}, {0x82, 0x54},
+        {0x82, 0x55}, {0x82, 0x56}, {0x82, 0x57}, {0x82, 0x58}};
+    char narrow[48];
+    char* const narrowEnd = narrow + sizeof narrow;
+    const char* const text =
+        WriteBackward(narrowEnd, false, Split(Magnitude(value), place), true, false);
+    char wide[96];
+    char* const wideEnd = wide + sizeof wide;
+    char* w = wideEnd;
+    for (const char* c = narrowEnd; c != text;) {
+        const unsigned char* code = kWide[*--c - ','];
+        w -= 2;
+        std::memcpy(w, code, 2);
     }
-    if (pieces.fractionDigits > 0) {
-        put(0x81, 0x44);
-    }
-    unsigned long long m = pieces.integer;
-    int inGroup = 0;
-    do {
-        if (inGroup == 3) {
-            put(0x81, 0x43);
-            inGroup = 0;
-        }
-        put(0x82, static_cast<unsigned char>(0x4F + m % 10));
-        m /= 10;
-        ++inGroup;
-    } while (m != 0);
     if (value < 0) {
-        put(0x81, 0xA2);
+        w -= 2;
+        std::memcpy(w, "\x81\xA2", 2);
     }
-    while (buffer + sizeof buffer - p < 40) {
-        *--p = ' ';
+    const std::size_t length = static_cast<std::size_t>(wideEnd - w);
+    if (length < 40) {
+        w -= 40 - length;
+        std::memset(w, ' ', 40 - length);
     }
-    return std::string(p, static_cast<std::size_t>(buffer + sizeof buffer - p));
+    return std::string(w, static_cast<std::size_t>(wideEnd - w));
 }
 
 std::string RenderProblem(std::string (*floor)(long long, int), short flags, short fieldWidth,

@@ -79,8 +79,10 @@ def load(path):
     aggregated = {}
     aggregated_rates = {}
     errors = {}
+    repetitions = 1
     for b in data["benchmarks"]:
         name = b.get("run_name", b["name"])
+        repetitions = max(repetitions, int(b.get("repetitions", 1)))
         if b.get("error_occurred"):
             errors[name] = b.get("error_message", "error")
             continue
@@ -97,7 +99,9 @@ def load(path):
     times.update(aggregated)
     per_second = {name: statistics.median(v) for name, v in rates.items()}
     per_second.update(aggregated_rates)
-    return data.get("context", {}), times, per_second, errors
+    context = dict(data.get("context", {}))
+    context["repetitions"] = repetitions
+    return context, times, per_second, errors
 
 
 def impl(name):
