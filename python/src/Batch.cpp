@@ -243,12 +243,13 @@ public:
             return;
         }
         kind_ = Kind::kSequence;
-        keep_ = py::reinterpret_steal<py::object>(
-            PySequence_Fast(values.ptr(), "values must be a sequence, an iterable or an array"));
+        // A tuple of its own: the GIL is let go between blocks, and another thread may change
+        // a list meanwhile.
+        keep_ = py::reinterpret_steal<py::object>(PySequence_Tuple(values.ptr()));
         if (!keep_) {
             throw py::error_already_set();
         }
-        size_ = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(keep_.ptr()));
+        size_ = static_cast<std::size_t>(PyTuple_GET_SIZE(keep_.ptr()));
     }
 
     std::size_t size() const { return size_; }
@@ -259,9 +260,8 @@ public:
     void Read(std::size_t first, std::size_t last, Block& block) const {
         switch (kind_) {
             case Kind::kSequence: {
-                PyObject** items = PySequence_Fast_ITEMS(keep_.ptr());
                 for (std::size_t i = first; i < last; ++i) {
-                    block.AddObject(items[i]);
+                    block.AddObject(PyTuple_GET_ITEM(keep_.ptr(), static_cast<Py_ssize_t>(i)));
                 }
                 break;
             }
@@ -297,7 +297,7 @@ public:
     py::object Item(std::size_t index) const {
         if (kind_ == Kind::kSequence) {
             return py::reinterpret_borrow<py::object>(
-                PySequence_Fast_GET_ITEM(keep_.ptr(), static_cast<Py_ssize_t>(index)));
+                PyTuple_GET_ITEM(keep_.ptr(), static_cast<Py_ssize_t>(index)));
         }
         return keep_.attr("item")(index);
     }

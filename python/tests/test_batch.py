@@ -180,3 +180,29 @@ def test_render_releases_the_gil():
         worker.join()
         sys.setswitchinterval(interval)
     assert during > 0
+
+
+def test_a_list_changed_while_the_gil_is_let_go_does_not_change_the_result():
+    values = [str(i) for i in range(100_000)]
+    expected = list(values)
+    calling = threading.Event()
+    cleared = threading.Event()
+
+    def clear():
+        while not calling.is_set():
+            time.sleep(0)  # lets the GIL go until the main thread is about to call
+        values.clear()  # runs once format_many lets the GIL go after its first block
+        cleared.set()
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(1000)
+    worker = threading.Thread(target=clear)
+    try:
+        worker.start()
+        calling.set()
+        result = format_many(values)
+    finally:
+        worker.join()
+        sys.setswitchinterval(interval)
+    assert cleared.is_set() and values == []
+    assert result == expected
