@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Batch benchmark of `lumonum format --comma` against awk doing the same grouping.
+# Batch benchmark of lumonum format beside the tools people use for the same jobs:
 #
 #   bench/format_batch.sh [LUMONUM] [COUNT]
 #
-# Generates COUNT (default 1,000,000) integer amounts of 1 to 12 digits, a tenth of them
-# negative, formats them with lumonum and with an awk grouping function, checks that both
-# outputs are identical and prints the two times and their ratio. LUMONUM defaults to
-# $LUMONUM, then to the first lumonum found under build/.
+#  1. Whole lines: COUNT (default 1,000,000) integer amounts of 1 to 12 digits, a tenth of them
+#     negative, with `lumonum format --comma` and with an awk grouping function.
+#  2. CSV: a 5-column CSV of COUNT lines whose third column holds amounts of 4 to 12 digits, a
+#     tenth negative, with `lumonum format --csv --field 3 --comma` (every amount then holds a
+#     comma, so it is quoted), with awk (grouping and quotes) and with
+#     `numfmt -d, --field 3 --format '"%'"'"'f"'` under a locale that groups digits (ja_JP.UTF-8,
+#     built with localedef in the work folder when the system lacks it).
+# Each peer must write the same bytes as lumonum, or its row does not run and says why. Each
+# time is the best of five runs after a warm-up; the script prints the times, the ratios and
+# whether lumonum is at least 4 times as fast as each peer (printed, never asserted: timing
+# depends on the machine). It also measures lumonum's peak memory (/usr/bin/time -v, maximum
+# resident set size) on the CSV job at COUNT lines and at a tenth of them, and fails when the
+# larger input needs noticeably more. LUMONUM defaults to $LUMONUM, then to the first lumonum
+# found under build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +37,7 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+status=0
 
 # Seconds since the epoch, with microseconds.
 now() {
@@ -37,16 +48,43 @@ now() {
     fi
 }
 
-awk -v n="$count" 'BEGIN {
-    srand(20240605)
-    for (i = 0; i < n; i++) {
-        digits = 1 + int(rand() * 12)
-        value = int(rand() * 10 ^ digits)
-        if (rand() < 0.1 && value != 0)
-            value = -value
-        printf "%.0f\n", value
-    }
-}' >"$work/amounts.txt"
+# best INPUT OUTPUT COMMAND...: runs COMMAND once with INPUT on standard input and OUTPUT as
+# standard output, for the comparison and to warm up, then five times timed into /dev/null, so
+# that the file system is not timed; prints the least time in seconds.
+best() {
+    local input="$1" output="$2"
+    shift 2
+    "$@" <"$input" >"$output"
+    local least="" start end
+    for _ in 1 2 3 4 5; do
+        start=$(now)
+        "$@" <"$input" >/dev/null
+        end=$(now)
+        least=$(awk -v s="$start" -v e="$end" -v l="$least" 'BEGIN {
+            t = e - s; print (l == "" || t < l) ? t : l }')
+    done
+    echo "$least"
+}
+
+# row NAME SECONDS LUMONUM_SECONDS: one peer's line with the ratio and the target.
+row() {
+    awk -v name="$1" -v t="$2" -v l="$3" 'BEGIN {
+        printf "  %-34s %.3f s", name, t
+        if (l > 0)
+            printf "  lumonum is %.1f times as fast (at least 4: %s)", t / l, (t / l >= 4 ? "yes" : "NO")
+        printf "\n"
+    }'
+}
+
+# same NAME EXPECTED ACTUAL: whether a peer wrote what lumonum wrote; says why not.
+same() {
+    if cmp -s "$2" "$3"; then
+        return 0
+    fi
+    echo "  $1: does not run, its output differs from lumonum's:"
+    diff "$2" "$3" | head -n 6 | sed 's/^/    /'
+    return 1
+}
 
 cat >"$work/group.awk" <<'AWK'
 function group(s,    sign, out) {
@@ -62,32 +100,108 @@ function group(s,    sign, out) {
     }
     return sign s out
 }
-{ print group($0) }
 AWK
+awk_version="$(awk -W version 2>/dev/null | head -n 1 || true)"
 
-# One warm-up pass each, so that both read the input from the page cache.
-"$lumonum" format --comma <"$work/amounts.txt" >/dev/null
-awk -f "$work/group.awk" <"$work/amounts.txt" >/dev/null
+# -- 1. Whole lines ------------------------------------------------------------------------------
+awk -v n="$count" 'BEGIN {
+    srand(20240605)
+    for (i = 0; i < n; i++) {
+        digits = 1 + int(rand() * 12)
+        value = int(rand() * 10 ^ digits)
+        if (rand() < 0.1 && value != 0)
+            value = -value
+        printf "%.0f\n", value
+    }
+}' >"$work/amounts.txt"
+{
+    cat "$work/group.awk"
+    echo '{ print group($0) }'
+} >"$work/lines.awk"
 
-start=$(now)
-"$lumonum" format --comma <"$work/amounts.txt" >"$work/lumonum.txt"
-middle=$(now)
-awk -f "$work/group.awk" <"$work/amounts.txt" >"$work/awk.txt"
-end=$(now)
-
-if ! cmp -s "$work/lumonum.txt" "$work/awk.txt"; then
-    echo "format_batch.sh: lumonum and awk disagree:" >&2
-    diff "$work/lumonum.txt" "$work/awk.txt" | head -n 10 >&2
-    exit 1
+echo "whole lines: $count integer amounts of 1 to 12 digits, lumonum format --comma"
+lines_lumonum=$(best "$work/amounts.txt" "$work/lumonum.txt" "$lumonum" format --comma)
+row "lumonum ($lumonum)" "$lines_lumonum" 0
+lines_awk=$(best "$work/amounts.txt" "$work/awk.txt" awk -f "$work/lines.awk")
+if same "awk" "$work/lumonum.txt" "$work/awk.txt"; then
+    row "awk ($awk_version)" "$lines_awk" "$lines_lumonum"
+else
+    status=1
 fi
 
-awk -v n="$count" -v a="$start" -v b="$middle" -v c="$end" -v tool="$lumonum" \
-    -v impl="$(awk -W version 2>/dev/null | head -n 1 || true)" 'BEGIN {
-    t = b - a
-    w = c - b
-    printf "amounts:           %d (integers of 1 to 12 digits, --comma)\n", n
-    printf "lumonum:           %.3f s  (%s)\n", t, tool
-    printf "awk:               %.3f s  (%s)\n", w, impl
-    if (t > 0)
-        printf "ratio lumonum/awk: %.2f  (lumonum is %.1f times as fast)\n", t / w, w / t
-}'
+# -- 2. CSV --------------------------------------------------------------------------------------
+make_csv() {
+    awk -v n="$1" 'BEGIN {
+        srand(20240606)
+        for (i = 0; i < n; i++) {
+            digits = 4 + int(rand() * 9)
+            value = int(10 ^ (digits - 1) + rand() * (10 ^ digits - 10 ^ (digits - 1)))
+            if (rand() < 0.1)
+                value = -value
+            printf "%d,item %d,%.0f,%d,2024-06-%02d\n", i, i % 977, value, int(rand() * 100), 1 + i % 28
+        }
+    }'
+}
+make_csv "$count" >"$work/table.csv"
+{
+    cat "$work/group.awk"
+    echo 'BEGIN { FS = ","; OFS = "," }'
+    echo '{ $3 = "\"" group($3) "\""; print }'
+} >"$work/csv.awk"
+
+echo
+echo "CSV: $count lines of 5 columns, amounts of 4 to 12 digits in the third, lumonum format --csv --field 3 --comma"
+csv_lumonum=$(best "$work/table.csv" "$work/lumonum.csv" "$lumonum" format --csv --field 3 --comma)
+row "lumonum" "$csv_lumonum" 0
+csv_awk=$(best "$work/table.csv" "$work/awk.csv" awk -f "$work/csv.awk")
+if same "awk" "$work/lumonum.csv" "$work/awk.csv"; then
+    row "awk -F, (grouping, quotes)" "$csv_awk" "$csv_lumonum"
+else
+    status=1
+fi
+
+# numfmt groups digits only under a locale that does; ja_JP.UTF-8 does.
+numfmt_env=()
+if ! command -v numfmt >/dev/null; then
+    echo "  numfmt: does not run, it is not installed"
+else
+    if [ "$(LC_ALL=ja_JP.UTF-8 numfmt --grouping 1000 2>/dev/null)" = "1,000" ]; then
+        numfmt_env=(env LC_ALL=ja_JP.UTF-8)
+    elif command -v localedef >/dev/null &&
+        localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 &&
+        [ "$(LOCPATH="$work/locale" LC_ALL=ja_JP.UTF-8 numfmt --grouping 1000)" = "1,000" ]; then
+        numfmt_env=(env LOCPATH="$work/locale" LC_ALL=ja_JP.UTF-8)
+    else
+        echo "  numfmt: does not run, no locale that groups digits (ja_JP.UTF-8) could be made"
+    fi
+fi
+if [ ${#numfmt_env[@]} -gt 0 ]; then
+    csv_numfmt=$(best "$work/table.csv" "$work/numfmt.csv" "${numfmt_env[@]}" \
+        numfmt -d, --field 3 --format='"%'"'"'f"')
+    if same "numfmt" "$work/lumonum.csv" "$work/numfmt.csv"; then
+        row "numfmt -d, --field 3 (ja_JP.UTF-8)" "$csv_numfmt" "$csv_lumonum"
+    else
+        status=1
+    fi
+fi
+
+# Peak memory of the CSV job at a tenth of the lines and at all of them: the reader holds one
+# block and one line, whatever the input.
+if [ -x /usr/bin/time ]; then
+    small=$((count / 10 > 0 ? count / 10 : 1))
+    make_csv "$small" >"$work/small.csv"
+    peak() {
+        /usr/bin/time -v "$lumonum" format --csv --field 3 --comma <"$1" 2>&1 >/dev/null |
+            awk -F': ' '/Maximum resident set size/ { print $2 }'
+    }
+    peak_small=$(peak "$work/small.csv")
+    peak_large=$(peak "$work/table.csv")
+    echo "  peak memory of lumonum: $peak_small KB at $small lines, $peak_large KB at $count lines"
+    if [ -z "$peak_small" ] || [ -z "$peak_large" ] || [ "$peak_large" -gt $((peak_small + peak_small / 10 + 512)) ]; then
+        echo "format_batch.sh: lumonum's peak memory grows with the input" >&2
+        status=1
+    fi
+else
+    echo "  peak memory: not measured, /usr/bin/time is missing"
+fi
+exit "$status"

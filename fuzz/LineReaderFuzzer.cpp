@@ -201,10 +201,12 @@ struct RecordSeen {
 };
 
 std::vector<RecordSeen> ReadRecords(lumo::cli::ByteSource& source, std::size_t block,
-                                    std::size_t limit, char delimiter, std::size_t stopAfter) {
+                                    std::size_t limit, char delimiter, std::size_t stopAfter,
+                                    bool longWay) {
     lumo::cli::LineReader lines(source, block, limit);
     lumo::cli::CsvRecordReader reader(lines, delimiter);
     reader.StopAfter(stopAfter);
+    reader.SplitAllTheLongWay(longWay);
     std::string spilled;
     reader.SetSpill([&](std::string_view bytes) { spilled.append(bytes.data(), bytes.size()); });
     std::vector<RecordSeen> records;
@@ -250,14 +252,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadLines(again, lumo::cli::LineReader::kBlockBytes, lumo::cli::LineReader::kMaxLineBytes);
     CheckAgainstSplit(text, wide, lumo::cli::LineReader::kMaxLineBytes);
 
-    // Records: the same in pieces, and nothing lost: every byte is in a record, its line end
-    // or the spill, in order.
+    // Records: the same in pieces, the same without the shortcut for lines without quotes, and
+    // nothing lost: every byte is in a record, its line end or the spill, in order.
     WholeSource wholeCsv(text);
     const std::vector<RecordSeen> records =
-        ReadRecords(wholeCsv, 1 << 16, limit, delimiter, stopAfter);
+        ReadRecords(wholeCsv, 1 << 16, limit, delimiter, stopAfter, false);
     PieceSource piecesCsv(text, seed ^ 0x5A5A5A5AU);
-    LUMO_FUZZ_CHECK(ReadRecords(piecesCsv, block, limit, delimiter, stopAfter) == records,
-                    "records differ when read in pieces: " + Escape(text));
+    LUMO_FUZZ_CHECK(ReadRecords(piecesCsv, block, limit, delimiter, stopAfter, true) == records,
+                    "records differ when read in pieces the long way: " + Escape(text));
+    WholeSource wholeLongWay(text);
+    LUMO_FUZZ_CHECK(
+        ReadRecords(wholeLongWay, 1 << 16, limit, delimiter, stopAfter, true) == records,
+        "records differ without the shortcut: " + Escape(text));
     std::string rebuilt;
     for (const RecordSeen& record : records) {
         rebuilt += record.tooLong ? record.spilled : record.text;

@@ -4,11 +4,64 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define LUMONUM_CSV_SSE2 1
+#else
+#define LUMONUM_CSV_SSE2 0
+#endif
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
+namespace {
+
+// The index of the lowest set bit of a mask that is not 0.
+[[maybe_unused]] unsigned LowestSetBit(unsigned mask) {
+#if defined(__GNUC__) || defined(__clang__)
+    return static_cast<unsigned>(__builtin_ctz(mask));
+#elif defined(_MSC_VER)
+    unsigned long index = 0;
+    _BitScanForward(&index, mask);
+    return static_cast<unsigned>(index);
+#else
+    unsigned index = 0;
+    for (; (mask & 1U) == 0; mask >>= 1) {
+        ++index;
+    }
+    return index;
+#endif
+}
+
+// Whether size bytes at data hold a '"'.
+bool HoldsQuote(const char* data, std::size_t size) {
+    std::size_t i = 0;
+#if LUMONUM_CSV_SSE2
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)) != 0) {
+            return true;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '"') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 namespace lumo {
 namespace cli {
 
 CsvRecordReader::CsvRecordReader(LineReader& lines, char delimiter)
     : lines_(lines), delimiter_(delimiter) {
+    stops_[static_cast<unsigned char>(delimiter)] = true;
+    stops_[static_cast<unsigned char>('"')] = true;
     lines_.SetSpill([this](std::string_view bytes) {
         StartSpilling();
         Scan(bytes, 0, nullptr);
@@ -110,34 +163,73 @@ void CsvRecordReader::Scan(std::string_view text, std::size_t from, std::vector<
     }
 }
 
+// A field of the common line, from begin to the delimiter at `at`; false when it was the last
+// one wanted, so that the rest of the line needs no splitting.
+bool CsvRecordReader::AddUnquoted(std::size_t begin, std::size_t at, CsvRecord& record) const {
+    // Filled in place: a copy of a field built on the stack stalls on its narrow stores.
+    CsvField& field = record.fields.emplace_back();
+    field.begin = begin;
+    field.end = at;
+    return record.fields.size() != stopAfter_;
+}
+
 // The common line without any quote: its fields end at delimiters, the record with the line.
-void CsvRecordReader::SplitUnquoted(const Line& line, CsvRecord& record) {
-    record.text = line.text;
-    record.end = line.end;
-    if (line.text.empty()) {
-        return;  // an empty line has no field at all
-    }
-    // Locals, not members: a store through a char pointer could change a member, so the loop
-    // would read it again at every byte.
-    const char delimiter = delimiter_;
-    const std::size_t stopAfter = stopAfter_;
+// Returns false, with nothing split, when the line holds a quote after all. Where SSE2 is
+// there, 16 bytes are compared at a time and the delimiters found from the bits of the match,
+// without a branch per byte that the ends of fields of random lengths would mispredict.
+bool CsvRecordReader::SplitUnquoted(const Line& line, CsvRecord& record) {
     const char* const data = line.text.data();
-    const char* const end = data + line.text.size();
-    const char* begin = data;
-    for (;;) {
-        const char* at = begin;
-        while (at != end && *at != delimiter) {
-            ++at;
-        }
-        // Filled in place: a copy of a field built on the stack stalls on its narrow stores.
-        CsvField& field = record.fields.emplace_back();
-        field.begin = static_cast<std::size_t>(begin - data);
-        field.end = static_cast<std::size_t>(at - data);
-        if (at == end || record.fields.size() == stopAfter) {
-            return;
-        }
-        begin = at + 1;
+    const std::size_t size = line.text.size();
+    if (size == 0) {
+        return true;  // an empty line has no field at all
     }
+    std::size_t begin = 0;
+    std::size_t i = 0;
+    bool more = true;
+#if LUMONUM_CSV_SSE2
+    const __m128i delimiters = _mm_set1_epi8(delimiter_);
+    const __m128i quotes = _mm_set1_epi8('"');
+    for (; more && i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)) != 0) {
+            record.fields.clear();
+            return false;
+        }
+        unsigned found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters)));
+        while (more && found != 0) {
+            const std::size_t at = i + LowestSetBit(found);
+            found &= found - 1;
+            more = AddUnquoted(begin, at, record);
+            begin = at + 1;
+        }
+    }
+#endif
+    for (; more && i < size; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(data[i]);
+        if (!stops_[byte]) {
+            continue;
+        }
+        if (byte == '"') {
+            record.fields.clear();
+            return false;
+        }
+        more = AddUnquoted(begin, i, record);
+        begin = i + 1;
+    }
+    if (!more) {
+        // The last field wanted has ended: the rest, from the first byte not looked at, stays
+        // whole if it holds no quote.
+        if (HoldsQuote(data + i, size - i)) {
+            record.fields.clear();
+            return false;
+        }
+        return true;
+    }
+    CsvField& last = record.fields.emplace_back();
+    last.begin = begin;
+    last.end = size;
+    return true;
 }
 
 bool CsvRecordReader::Next(CsvRecord& record) {
@@ -154,8 +246,9 @@ bool CsvRecordReader::Next(CsvRecord& record) {
         return false;
     }
     record.firstLine = ++linesRead_;
-    if (!line.tooLong && std::memchr(line.text.data(), '"', line.text.size()) == nullptr) {
-        SplitUnquoted(line, record);
+    if (!line.tooLong && !longWay_ && SplitUnquoted(line, record)) {
+        record.text = line.text;
+        record.end = line.end;
         return true;
     }
     bool oneLine = true;
@@ -199,12 +292,14 @@ bool CsvRecordReader::Next(CsvRecord& record) {
     record.end = endOfInput ? std::string_view() : line.end;
     if (spilling_) {
         record.tooLong = true;
+        record.text = std::string_view();
         record.fields.clear();
         return true;
     }
     record.text = oneLine ? line.text : std::string_view(record_);
-    if (state_ == State::kRest) {
-        return true;
+    if (state_ == State::kRest ||
+        (state_ == State::kFieldStart && stopAfter_ != 0 && record.fields.size() == stopAfter_)) {
+        return true;  // the fields wanted have ended; the rest stays whole
     }
     if (state_ == State::kQuoted) {
         fault_ = CsvFault::kUnclosedQuote;

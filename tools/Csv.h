@@ -64,6 +64,10 @@ public:
     // quote: the record then ends with the line, and its fields stop there. 0: split all.
     void StopAfter(std::size_t fields) { stopAfter_ = fields; }
 
+    // Splits every line with the full state machine, without the shortcut for lines that hold
+    // no quote; for tests, which compare the two: the records are the same.
+    void SplitAllTheLongWay(bool longWay) { longWay_ = longWay; }
+
     // The next record; false at the end of the input or after a read error.
     bool Next(CsvRecord& record);
     // Lines read so far.
@@ -78,7 +82,8 @@ private:
     // kRest: the rest of the line is left unsplit (StopAfter).
     enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted, kRest };
 
-    void SplitUnquoted(const Line& line, CsvRecord& record);
+    bool SplitUnquoted(const Line& line, CsvRecord& record);
+    bool AddUnquoted(std::size_t begin, std::size_t at, CsvRecord& record) const;
     void Scan(std::string_view text, std::size_t from, std::vector<CsvField>* fields);
     void EndField(std::size_t at, std::vector<CsvField>* fields);
     void StartSpilling();
@@ -86,6 +91,7 @@ private:
 
     LineReader& lines_;
     char delimiter_;
+    bool stops_[256] = {};  // the delimiter and the quote, where an unquoted run stops
     LineReader::Spill spill_;
     std::string record_;  // a record of several lines, copied; one of one line is not
     State state_ = State::kFieldStart;
@@ -94,6 +100,7 @@ private:
     CsvFault fault_ = CsvFault::kNone;
     bool spilling_ = false;
     std::size_t stopAfter_ = 0;
+    bool longWay_ = false;
     unsigned long long linesRead_ = 0;
 };
 

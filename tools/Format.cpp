@@ -21,14 +21,21 @@ using lumo::cli::CommandLine;
 using lumo::cli::Output;
 using lumo::cli::Report;
 
-// Where a number came from, for messages: "argument 2", "line 7", "line 7, field 3".
+// Where a number came from, for messages: "argument 2", "line 7", "line 7, field 3". A field
+// of a CSV record gives the offset where it starts, and its line is counted only for a message.
 struct Origin {
     const char* kind;
     unsigned long long index;
     std::size_t field;
+    const lumo::cli::CsvRecord* record = nullptr;
+    std::size_t offset = 0;
 
     std::string Describe() const {
-        std::string text = std::string(kind) + " " + std::to_string(index);
+        unsigned long long line = index;
+        for (std::size_t i = 0; record != nullptr && i < offset; ++i) {
+            line += record->text[i] == '\n' ? 1U : 0U;
+        }
+        std::string text = std::string(kind) + " " + std::to_string(line);
         if (field != 0) {
             text += ", field " + std::to_string(field);
         }
@@ -185,14 +192,6 @@ void Formatter::FormatDelimited(std::string_view text, unsigned long long lineNu
 void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
     const lumo::cli::FieldSelection& fields = line_.input.fields;
     const std::string_view text = record.text;
-    // The line a field starts on, counted only for a message.
-    auto lineOf = [&](std::size_t offset) {
-        unsigned long long lineNumber = record.firstLine;
-        for (std::size_t i = 0; i < offset; ++i) {
-            lineNumber += text[i] == '\n' ? 1U : 0U;
-        }
-        return lineNumber;
-    };
     std::size_t written = 0;
     const std::size_t count = record.fields.size();
     for (std::size_t index = 0; index < count; ++index) {
@@ -205,7 +204,7 @@ void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
         }
         const lumo::cli::CsvField& at = record.fields[index];
         const std::string_view raw = text.substr(at.begin, at.end - at.begin);
-        const Origin origin{"line", lineOf(at.begin), field};
+        const Origin origin{"line", record.firstLine, field, &record, at.begin};
         if (at.fault != lumo::cli::CsvFault::kNone) {
             Report("format: " + origin.Describe() + " " + lumo::cli::Quote(raw) + ": " +
                    (at.fault == lumo::cli::CsvFault::kUnclosedQuote
@@ -221,7 +220,7 @@ void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
         }
         output_.WriteRaw(text.substr(written, at.begin - written));
         if (HoldsDelimiter(true)) {
-            // GetString and ToKanji write no quote, but a quote would be doubled.
+            // GetString and ToKanji write no quote; one would be doubled all the same.
             output_.WriteRaw("\"");
             std::size_t from = 0;
             for (std::size_t quote = sjis_.find('"'); quote != std::string::npos;
@@ -230,7 +229,8 @@ void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
                 output_.WriteRaw("\"");
                 from = quote + 1;
             }
-            output_.WriteRendered(std::string_view(sjis_).substr(from));
+            output_.WriteRendered(from == 0 ? std::string_view(sjis_)
+                                            : std::string_view(sjis_).substr(from));
             output_.WriteRaw("\"");
         } else {
             output_.WriteRendered(sjis_);

@@ -3,51 +3,32 @@
 
 #include "LumoNumberText.h"
 
-namespace {
-
-constexpr std::size_t kBlockSize = 1 << 18;
-
-}  // namespace
-
 namespace lumo {
 namespace cli {
 
-Output::Output(std::FILE* file, Encoding encoding) : file_(file), encoding_(encoding) {
-    buffer_.reserve(kBlockSize + 4096);
+Output::Output(std::FILE* file, Encoding encoding)
+    : file_(file), encoding_(encoding), buffer_(kBlockBytes + 4096, '\0') {}
+
+void Output::AppendAsUtf8(std::string_view sjis) {
+    converted_.clear();
+    AppendShiftJisAsUtf8(sjis, converted_);
+    WriteRaw(converted_);
 }
 
-void Output::WriteRendered(std::string_view sjis) {
-    if (failed_) {
-        return;
-    }
-    bool ascii = true;
-    for (const char c : sjis) {
-        // Printable ASCII but the yen mark 0x5C reads the same in both encodings.
-        ascii = ascii && c >= 0x20 && c < 0x7F && c != 0x5C;
-    }
-    if (encoding_ == Encoding::kUtf8 && !ascii) {
-        AppendShiftJisAsUtf8(sjis, buffer_);
-    } else {
-        buffer_.append(sjis.data(), sjis.size());
-    }
-}
-
-void Output::EndLine(std::string_view end) {
-    if (failed_) {
-        return;
-    }
-    buffer_.append(end.data(), end.size());
-    if (flushEachLine_ || buffer_.size() >= kBlockSize) {
-        Flush();
+// A piece longer than the room left: what is buffered goes out first, and a piece longer than
+// the whole buffer (a field of 32767 full-width columns) makes it grow.
+void Output::MakeRoom(std::size_t bytes) {
+    Flush();
+    if (bytes > buffer_.size()) {
+        buffer_.resize(bytes);
     }
 }
 
 bool Output::Flush() {
-    if (!failed_ && !buffer_.empty() &&
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+    if (!failed_ && used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
         failed_ = true;
     }
-    buffer_.clear();
+    used_ = 0;
     if (!failed_ && std::fflush(file_) != 0) {
         failed_ = true;
     }

@@ -3,6 +3,7 @@
 #define LUMONUMBER_TOOLS_OUTPUT_H
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,15 +22,29 @@ public:
     Output& operator=(const Output&) = delete;
 
     // Rendered Shift_JIS text, converted to the output encoding.
-    void WriteRendered(std::string_view sjis);
-    // Bytes passed through as they are, such as the other fields of a line.
-    void WriteRaw(std::string_view bytes) {
-        if (!failed_) {
-            buffer_.append(bytes.data(), bytes.size());
+    void WriteRendered(std::string_view sjis) {
+        if (encoding_ == Encoding::kUtf8 && !ReadsTheSameInUtf8(sjis)) {
+            AppendAsUtf8(sjis);
+        } else {
+            WriteRaw(sjis);
         }
     }
+    // Bytes passed through as they are, such as the other fields of a line.
+    void WriteRaw(std::string_view bytes) {
+        if (bytes.size() > buffer_.size() - used_) {
+            MakeRoom(bytes.size());
+        }
+        // The copy is inline, so that the many short pieces of a line cost no call.
+        std::memcpy(&buffer_[used_], bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
     // Ends a line: "\n", or the given line end of a line passed through.
-    void EndLine(std::string_view end = "\n");
+    void EndLine(std::string_view end = "\n") {
+        WriteRaw(end);
+        if (flushEachLine_ || used_ >= kBlockBytes) {
+            Flush();
+        }
+    }
     // Rendered text and "\n".
     void WriteRenderedLine(std::string_view sjis) {
         WriteRendered(sjis);
@@ -44,9 +59,26 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    static constexpr std::size_t kBlockBytes = 1 << 18;
+
+    // Printable ASCII but 0x5C, the yen mark of Shift_JIS and a backslash in UTF-8.
+    static bool ReadsTheSameInUtf8(std::string_view sjis) {
+        unsigned other = 0;
+        for (const char c : sjis) {
+            const unsigned byte = static_cast<unsigned char>(c);
+            other |=
+                static_cast<unsigned>(byte - 0x20U > 0x5EU) | static_cast<unsigned>(byte == 0x5CU);
+        }
+        return other == 0;
+    }
+    void AppendAsUtf8(std::string_view sjis);
+    void MakeRoom(std::size_t bytes);
+
     std::FILE* file_;
     Encoding encoding_;
-    std::string buffer_;
+    std::string buffer_;  // its whole size is room; the first used_ bytes are output
+    std::size_t used_ = 0;
+    std::string converted_;
     bool flushEachLine_ = false;
     bool failed_ = false;
 };

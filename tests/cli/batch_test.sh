@@ -22,6 +22,37 @@ checks=$((checks + 1))
 expect_input '1\r\r\n' 1 '' format
 expect_stderr 'format: line 1 "1\x0D": unexpected character 0x0D at byte 2'
 
+# A '\r' is stripped once, wherever the reader's 256 KiB blocks end: "5\r\r\n" is the line
+# "5\r" at the start and across a block end, split after "5\r" and after "5\r\r".
+for lead in "yes 1 | head -n 131071" "{ yes 1 | head -n 131069; echo 11; }"; do
+    { eval "$lead"; printf '5\r\r\n7\n'; } >"$work/straddle.txt"
+    "$LUMONUM" format <"$work/straddle.txt" >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    checks=$((checks + 1))
+    [ "$status" = 1 ] && [ "$(tail -n 2 "$work/stdout" | od -An -c | tr -s ' ')" = " \n 7 \n" ] ||
+        fail "\"5\\r\\r\\n\" across a block end ($lead): status $status"
+    expect_stderr "format: line $(($(wc -l <"$work/straddle.txt") - 1)) \"5\\x0D\": unexpected character 0x0D at byte 2"
+done
+
+# Warnings come once per line, with its number; the other lines are quiet.
+expect_input '12345\n5\n99999\n' 3 '345\n5\n999' format --int-digits 3
+expect_stderr 'format: line 1 "12345": warning: --int-digits 3 cuts leading integer digits off the value'
+expect_stderr 'format: line 3 "99999": warning: --int-digits 3 cuts'
+checks=$((checks + 1))
+[ "$(wc -l <"$work/stderr")" = 2 ] || fail "two cut lines, two messages: $(cat "$work/stderr")"
+expect_input '999.5\n' 3 '000' format --int-digits 3 --zero-fill --round half
+expect_input '0.5\n' 0 '.5' format --int-digits 0
+
+# calc reads one expression a line, with format's rules for bad lines.
+expect_input '1+2\n5/0\n\n2 * (3\n19.90 * 3\r\n' 1 '3\n\n\n\n59.7' calc
+expect_stderr 'calc: line 2 "5/0": division by zero at byte 2'
+expect_stderr 'calc: line 3 "": empty expression'
+expect_stderr 'calc: line 4 "2 * (3": '\''('\'' without '\'')'\'' at byte 5'
+expect_input '999999999999999998 + 1\n1 + 1\n' 3 '999,999,999,999,999,999\n2' calc --comma
+expect_stderr 'calc: line 1 "999999999999999998 + 1": warning: the result reached the 18-digit limit'
+expect_input '1/3\n' 0 '0.33' calc --round half --decimals 2
+expect_input '' 0 '<none>' calc
+
 # Overflow in batch mode: printed, warned about, status 3; a bad line wins over it.
 expect_input '999999999999999999\n5\n' 3 '1000000000000000000\n10' format --round up --int-position 1
 expect_stderr 'format: line 1 "999999999999999999": warning: the result reached the 18-digit limit'
@@ -45,6 +76,11 @@ printf '1\n\n3\n' >"$work/expected"
 [ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" ||
     fail "overlong line: status $status, output $(od -An -c "$work/stdout" | head -n 2)"
 expect_stderr 'format: line 2: longer than 1048576 bytes'
+"$LUMONUM" calc <"$work/long.txt" >"$work/stdout" 2>"$work/stderr"
+status=$?
+checks=$((checks + 1))
+[ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" || fail "overlong line for calc: $status"
+expect_stderr 'calc: line 2: longer than 1048576 bytes'
 # A line of exactly the limit is read (and found too long in digits).
 {
     head -c 1048576 /dev/zero | tr '\0' '0'
@@ -100,4 +136,42 @@ checks=$((checks + 1))
 [ "$seen" = yes ] || fail "no output while the input was still open"
 [ "$status" = 0 ] && [ "$(wc -l <"$work/streamed")" = 200000 ] ||
     fail "streamed run: status $status, $(wc -l <"$work/streamed") lines"
+
+# At a terminal: a hint on standard error instead of silence, and each line answered as soon as
+# it is typed, before the input ends. The terminal is a pseudo-terminal of Python's pty module.
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3 || true)"
+if [ -n "$python" ]; then
+    for command in "format --comma:1234:1,234:numbers" "calc:1+2:3:expressions"; do
+        IFS=: read -r arguments typed answer items <<<"$command"
+        checks=$((checks + 1))
+        # shellcheck disable=SC2086
+        result="$("$python" - "$LUMONUM" "$work/tty-out" "$work/tty-err" "$typed" $arguments <<'PYTHON'
+import os, pty, subprocess, sys, time
+tool, out, err, typed = sys.argv[1:5]
+master, slave = pty.openpty()
+with open(out, "wb") as o, open(err, "wb") as e:
+    process = subprocess.Popen([tool] + sys.argv[5:], stdin=slave, stdout=o, stderr=e)
+os.close(slave)
+os.write(master, typed.encode() + b"\n")
+deadline = time.time() + 10
+while time.time() < deadline and os.path.getsize(out) == 0:
+    time.sleep(0.05)
+answered = os.path.getsize(out) > 0
+os.write(master, b"\x04")
+print("answered" if answered else "silent", process.wait(timeout=10))
+PYTHON
+)"
+        [ "$result" = "answered 0" ] && [ "$(cat "$work/tty-out")" = "$answer" ] ||
+            fail "lumonum $arguments at a terminal: $result, output $(head -c 100 "$work/tty-out")"
+        cp "$work/tty-err" "$work/stderr"
+        expect_stderr "lumonum: ${arguments%% *}: reading $items from standard input, one a line; end with Ctrl-D"
+        checks=$((checks + 1))
+        [ "$(wc -l <"$work/stderr")" = 1 ] || fail "the hint is not one line: $(cat "$work/stderr")"
+    done
+    # Not at a terminal, no hint.
+    expect_input '1\n' 0 '1' format
+else
+    echo "batch_test.sh: no python3: the terminal checks are skipped"
+fi
 finish

@@ -65,6 +65,55 @@ expect_error 2 'option --comma takes no value' format --comma=yes 1
 expect_error 2 'option --comma takes no value' calc --comma=yes 1
 expect_stderr "Try 'lumonum --help' for more information."
 
+# Options that would do nothing where they stand say what they need.
+expect_error 2 'option --zero-fill needs --int-digits N, the digits to fill up to' format --zero-fill 5
+for option in --comma --yen --plus --full-width --dec-fill "--int-digits 3" "--flags 0x40"; do
+    # shellcheck disable=SC2086
+    expect_error 2 "option ${option%% *} does not apply to --kanji" format --kanji plain $option 5
+done
+for option in --trim "--input formatted" "--field 2" "--csv" "--header 1" "--delimiter ;" \
+    "--input-encoding shift_jis"; do
+    # shellcheck disable=SC2086
+    expect_error 2 "option ${option%% *} applies to format only" calc $option 1
+done
+expect_error 2 'option --csv needs --field LIST, the fields to render' format --csv
+expect_error 2 'option --delimiter needs --field LIST' format --delimiter ';'
+expect_error 2 'option --field reads standard input: give no NUMBER after format' format --field 2 5
+expect_error 2 'option --header reads standard input' format --header 1 5
+expect_error 2 'option --input-encoding needs --input formatted or --field' format --input-encoding shift_jis
+expect_error 2 'options --encoding and --input-encoding differ' \
+    format --field 1 --encoding utf-8 --input-encoding shift_jis
+expect_error 2 "option --delimiter: '\"' is the quote of --csv" format --csv --field 1 --delimiter '"'
+# Bad values of the new options.
+#             message                                                          arguments
+expect_error 2 'option --field: "0" is not a field list such as 2 or 2,4-5 (fields are numbered from 1)' format --field 0
+expect_error 2 'option --field: "5-4" is not a field list such as 2 or 2,4-5 (a range runs backwards)' format --field 5-4
+expect_error 2 'option --field: "1,,2" is not a field list'                      format --field 1,,2
+expect_error 2 'option --field: "-" is not a field list such as 2 or 2,4-5 (a range needs at least one end)' format --field -
+expect_error 2 'option --field: "" is not a field list'                          format --field=
+expect_error 2 'option --field: "2x" is not a field list'                        format --field 2x
+expect_error 2 '(field numbers go up to 1000000000)'                             format --field 1000000001
+expect_error 2 'option --delimiter: "ab" is not one ASCII character other than a line end' format --field 1 --delimiter ab
+expect_error 2 'option --delimiter: "\xC3\xA9" is not one ASCII character'     format --field 1 --delimiter é
+expect_error 2 'option --input: "loose" is not strict or formatted'              format --input loose
+expect_error 2 'option --kanji: "roman" is not plain, financial, digits or receipt' format --kanji roman 1
+expect_error 2 'option --unit: "lakh" is not thousand'                           format --unit lakh 1
+expect_error 2 'option --triangle-style: "grey" is not white or black'           format --triangle-style grey 1
+expect_error 2 'option --header: "-1" is not a whole number'                     format --header -1
+expect_error 2 'option --trim takes no value'                                    format --trim=yes 1
+
+# Bytes of the command line that are not printable are escaped in messages, never written raw.
+expect_error 2 'lumonum: unknown command "fr\x1B[2Job" (the commands are calc and format)' $'fr\e[2Job'
+expect_error 2 'lumonum: unknown option --x\x1B[2J' $'--x\e[2J' 1
+expect_error 2 'option --round: "\x1B[2J\x07" is not floor, up or half' format --round $'\e[2J\a' 1
+expect_error 2 'option --unit: "\x0D\x0A" is not thousand' format --unit $'\r\n' 1
+for arguments in $'fr\e[2Job' $'--x\e]0;owned\a' $'--width=\e[31m'; do
+    "$LUMONUM" format "$arguments" 1 >/dev/null 2>"$work/stderr"
+    checks=$((checks + 1))
+    ! LC_ALL=C grep -q $'[\x01-\x09\x0B-\x1F\x7F]' "$work/stderr" ||
+        fail "a control byte reached standard error raw: $(od -An -c "$work/stderr" | head -n 2)"
+done
+
 # Overflow: the result is printed, with a warning and status 3.
 limit='warning: the result reached the 18-digit limit and carries the overflow flag; any digits beyond its 18 leading ones are cut'
 expect 3 '152345677641234566000' calc '123456789012345678 * 1234'
@@ -94,6 +143,17 @@ if [ -w /dev/full ]; then
     status=$?
     [ "$status" = 4 ] || fail "calc writing to /dev/full: status $status, want 4"
     expect_stderr 'calc: cannot write the result to standard output'
+    # An endless input stops at the first failed write, with one message.
+    for command in "format" "format --field 1" "format --csv --field 1" "calc"; do
+        checks=$((checks + 1))
+        # shellcheck disable=SC2086
+        yes 1 | timeout 20 "$LUMONUM" $command >/dev/full 2>"$work/stderr"
+        status="${PIPESTATUS[1]}"
+        [ "$status" = 4 ] || fail "yes 1 | lumonum $command >/dev/full: status $status, want 4"
+        checks=$((checks + 1))
+        [ "$(wc -l <"$work/stderr")" = 1 ] && grep -q 'cannot write to standard output' "$work/stderr" ||
+            fail "yes 1 | lumonum $command >/dev/full: $(head -c 200 "$work/stderr")"
+    done
     checks=$((checks + 1))
     "$LUMONUM" --help >/dev/full 2>/dev/null
     status=$?
