@@ -149,8 +149,11 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
 inline bool IsPlainProduct(const CLumoNumber& a, const CLumoNumber& b) {
     constexpr unsigned long long kSmallLimit = 99999999ULL;
     const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
-    return MagnitudeAtMost(a.m_llValue, kSmallLimit) & MagnitudeAtMost(b.m_llValue, kSmallLimit) &
-           (static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31));
+    // Named, so that Clang's bitwise-on-bool warning stays off in callers' builds.
+    const bool aSmall = MagnitudeAtMost(a.m_llValue, kSmallLimit);
+    const bool bSmall = MagnitudeAtMost(b.m_llValue, kSmallLimit);
+    const bool placesNear = static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31);
+    return aSmall & bSmall & placesNear;
 }
 
 // a * b for the operands of IsPlainProduct: the product, its trailing fractional zeros
