@@ -46,7 +46,13 @@ of the dividend (-7 % 3 == -1). The other operand may be a Number, an int or a D
 
 Comparisons are by value (Number("1.50") == Number("1.5")) and ignore the flag; with an
 int, float or Decimal they compare exactly. The library compares a zero with a value of 18
-or more places beyond its own (only products and quotients make such values) as equal.
+or more places beyond its own (only products and quotients make such values) as equal; such
+a pair hashes differently, as their exact values differ.
+
+Back to Python: n.to_decimal() (exact, places kept; decimal.Decimal(n) itself cannot work, as
+Decimal reads only str, int, float, tuples and Decimals), int(n) (truncated toward zero),
+float(n) (the nearest float), str(n) (the library's plain rendering, no trailing fractional
+zero: '1.5'), repr(n) (the places kept: Number('1.50')). Numbers pickle as they are.
 )doc";
 
 // The record of an operand of arithmetic, or false when its type is not one of them.
