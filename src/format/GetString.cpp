@@ -9,6 +9,7 @@
 #include "core/NoInline.h"
 #include "format/DirectRender.h"
 #include "format/OnePassRender.h"
+#include "format/RenderPieces.h"
 #include "round/PlainRound.h"
 #include "text/ShiftJisBytes.h"
 
@@ -75,14 +76,75 @@ inline bool RenderCommonText(const CLumoNumber& number, short flags, short field
     return RenderRoundedShort(number, flags, decimalWidth, text);
 }
 
+// The common texts laid out: the short text with the triangle for a negative value
+// (NUM_TRIANGLE), widened (NUM_ZENKAKU) and padded in its field (NUM_LEFT, NUM_RIGHT,
+// NUM_CENTER), as the direct renderer lays them out. False, writing nothing, for flags beyond
+// those and the short text's, an integer width or position, or a text the short renderer
+// does not take.
+bool RenderLaidOutShort(const CLumoNumber& number, short flags, short fieldWidth,
+                        short integerWidth, short decimalWidth, short integerPos,
+                        lumo::detail::DirectText& out) {
+    constexpr short kRoundingBits = NUM_ROUNDUP | NUM_ROUNDHALF | NUM_FLOOR;
+    constexpr short kLaidOut = NUM_COMMA | NUM_YEN | kRoundingBits | NUM_ZENKAKU | NUM_TRIANGLE |
+                               NUM_LEFT | NUM_RIGHT | NUM_CENTER;
+    if ((flags & ~kLaidOut) != 0 || integerWidth >= 0 || integerPos > 0) {
+        return false;
+    }
+    CLumoNumber work = number;
+    if ((flags & kRoundingBits) != 0 && decimalWidth >= 0) {
+        lumo::detail::RoundLeavingZeros(work, flags, decimalWidth, 0);
+    }
+    lumo::detail::ShortText narrow;
+    if (!lumo::detail::RenderShort(work, flags, decimalWidth, narrow)) {
+        return false;
+    }
+    const char* text = narrow.bytes + narrow.begin;
+    int length = narrow.length;
+    // The triangle stands where the minus sign was, in front of the yen mark.
+    const bool triangle = (flags & NUM_TRIANGLE) != 0 && work.m_llValue < 0;
+    if (triangle) {
+        ++text;
+        --length;
+    }
+    const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
+    const int textLength = (fullWidth ? 2 * length : length) + (triangle ? 2 : 0);
+    const lumo::detail::FieldPadding padding =
+        lumo::detail::PadToField(flags, NoneBelowMinusOne(fieldWidth), fullWidth, textLength);
+    char* const start = out.bytes + lumo::detail::kWidestField;
+    char* write = start + textLength;
+    if (fullWidth) {
+        lumo::detail::WidenBefore(write, text, length);
+        write -= 2 * length;
+    } else {
+        write -= length;
+        std::memcpy(write, text, static_cast<std::size_t>(length));
+    }
+    if (triangle) {
+        std::memcpy(write - 2, "\x81\xA2", 2);
+    }
+    if (padding.before > 0) {
+        std::memset(start - padding.before, ' ', static_cast<std::size_t>(padding.before));
+    }
+    if (padding.after > 0) {
+        std::memset(start + textLength, ' ', static_cast<std::size_t>(padding.after));
+    }
+    out.begin = lumo::detail::kWidestField - padding.before;
+    out.length = padding.before + textLength + padding.after;
+    return true;
+}
+
 // Every text that the common path does not take, out of line: its large blocks and saved
 // registers would otherwise weigh on the common path's every call.
 LUMONUMBER_NOINLINE std::string RenderGeneral(const CLumoNumber& number, short flags,
                                               short fieldWidth, short integerWidth,
                                               short decimalWidth, short integerPos) {
+    lumo::detail::DirectText text;
+    if (RenderLaidOutShort(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos,
+                           text)) {
+        return std::string(text.bytes + text.begin, static_cast<std::size_t>(text.length));
+    }
     const RenderInput input =
         PrepareForRendering(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
-    lumo::detail::DirectText text;
     if (lumo::detail::RenderDirect(input.work, flags, input.fieldWidth, input.integerWidth,
                                    input.decimalWidth, text)) {
         return std::string(text.bytes + text.begin, static_cast<std::size_t>(text.length));
@@ -96,13 +158,16 @@ LUMONUMBER_NOINLINE std::size_t RenderGeneralInto(const CLumoNumber& number, sho
                                                   short decimalWidth, short integerPos,
                                                   char* buffer, std::size_t size) {
     const std::size_t room = size > 0 ? size - 1 : 0;
-    const RenderInput input =
-        PrepareForRendering(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos);
     unsigned long long length = 0;
     std::size_t written = 0;
     lumo::detail::DirectText text;
-    if (lumo::detail::RenderDirect(input.work, flags, input.fieldWidth, input.integerWidth,
-                                   input.decimalWidth, text)) {
+    const bool laidOut =
+        RenderLaidOutShort(number, flags, fieldWidth, integerWidth, decimalWidth, integerPos, text);
+    const RenderInput input = laidOut ? RenderInput{number, -1, -1, -1}
+                                      : PrepareForRendering(number, flags, fieldWidth, integerWidth,
+                                                            decimalWidth, integerPos);
+    if (laidOut || lumo::detail::RenderDirect(input.work, flags, input.fieldWidth,
+                                              input.integerWidth, input.decimalWidth, text)) {
         const char* const start = text.bytes + text.begin;
         length = static_cast<unsigned long long>(text.length);
         // A text that fits needs no walk over its characters to find where it may be cut.

@@ -6,6 +6,7 @@
 #define LUMONUMBER_SRC_FORMAT_RENDERPIECES_H
 
 #include <cassert>
+#include <cstring>
 
 #include "LumoNumber.h"
 #include "core/LumoInternal.h"
@@ -145,22 +146,46 @@ inline FieldPadding PadToField(short flags, short fieldWidth, bool fullWidth,
     return padding;
 }
 
+// The full-width forms of kFullWidthForms as the two bytes they are written as, lead byte
+// first, so that widening a byte is one load and one two-byte store.
+struct FullWidthBytes {
+    char pair[0x7F - 0x20][2];
+};
+
+constexpr FullWidthBytes MakeFullWidthBytes() {
+    FullWidthBytes table{};
+    for (int i = 0; i < 0x7F - 0x20; ++i) {
+        table.pair[i][0] = static_cast<char>(static_cast<unsigned char>(kFullWidthForms[i] >> 8));
+        table.pair[i][1] =
+            static_cast<char>(static_cast<unsigned char>(kFullWidthForms[i] & 0xFFu));
+    }
+    return table;
+}
+
+inline constexpr FullWidthBytes kFullWidthBytes = MakeFullWidthBytes();
+
+// The full-width form of `length` printable ASCII bytes from `narrow`, written so that it ends
+// at `end` (2 * length bytes before it). Working from the end, the output may overlap the
+// input as long as it ends at or after the input's end.
+inline void WidenBefore(char* end, const char* narrow, long long length) {
+    const char* read = narrow + length;
+    char* write = end;
+    while (read != narrow) {
+        // Every byte the renderers write is printable ASCII: the table is read without its
+        // range test.
+        const unsigned char byte = static_cast<unsigned char>(*--read);
+        assert(byte >= 0x20 && byte <= 0x7E);
+        write -= 2;
+        std::memcpy(write, kFullWidthBytes.pair[byte - 0x20], 2);
+    }
+}
+
 // _StringEditHanToZen in place: the narrow text at `text` becomes `wideLength` bytes there.
 // Working from the end, no byte is overwritten before it is read. The only double-byte
 // character the renderers write is the triangle, and only in front: it stays as it is.
 inline void WidenInPlace(char* text, long long narrowLength, long long wideLength, bool triangle) {
-    const char* read = text + narrowLength;
-    char* write = text + wideLength;
-    const char* const stop = text + (triangle ? 2 : 0);
-    while (read != stop) {
-        // Every other byte written is printable ASCII: the table is read without its range
-        // test.
-        const unsigned char byte = static_cast<unsigned char>(*--read);
-        assert(byte >= 0x20 && byte <= 0x7E);
-        const unsigned code = kFullWidthForms[byte - 0x20];
-        *--write = static_cast<char>(static_cast<unsigned char>(code & 0xFFu));
-        *--write = static_cast<char>(static_cast<unsigned char>(code >> 8));
-    }
+    const long long skipped = triangle ? 2 : 0;
+    WidenBefore(text + wideLength, text + skipped, narrowLength - skipped);
 }
 
 }  // namespace detail

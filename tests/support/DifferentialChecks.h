@@ -274,12 +274,14 @@ inline void CheckRender(std::uint64_t seed, long long cases) {
     }
 }
 
-// The commonest texts, which take a path of their own: flags among NUM_COMMA, NUM_YEN and
-// the rounding bits, mostly without widths, with decimal widths that do and do not cut, now
-// and then a width or another flag that sends the text elsewhere.
+// The commonest texts, which take paths of their own: flags among NUM_COMMA, NUM_YEN and the
+// rounding bits, mostly without widths, or with the triangle, full width and alignment in a
+// field; decimal widths that do and do not cut; now and then an integer width, an integer
+// position or another flag that sends the text elsewhere.
 inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
     RecordSource source(seed);
     static const short kCommon[] = {NUM_COMMA, NUM_YEN, NUM_ROUNDUP, NUM_ROUNDHALF, NUM_FLOOR};
+    static const short kLayout[] = {NUM_ZENKAKU, NUM_TRIANGLE, NUM_LEFT, NUM_RIGHT, NUM_CENTER};
     for (long long i = 0; i < cases; ++i) {
         CLumoNumber n = source.Below(3) == 0 ? source.Record() : source.Ordinary();
         if (n.m_nPlace > 150 || n.m_nPlace < -150) {
@@ -289,13 +291,19 @@ inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
         for (const short bit : kCommon) {
             flags = static_cast<short>(flags | (source.Below(2) == 0 ? bit : 0));
         }
+        const bool laidOut = source.Below(2) == 0;
+        if (laidOut) {
+            for (const short bit : kLayout) {
+                flags = static_cast<short>(flags | (source.Below(3) == 0 ? bit : 0));
+            }
+        }
         if (source.Below(16) == 0) {
             flags = static_cast<short>(flags | RandomFlags(source));
         }
         const short decimalWidth =
             source.Below(2) == 0 ? static_cast<short>(-1) : RandomWidth(source);
         const short fieldWidth =
-            source.Below(16) == 0 ? RandomWidth(source) : static_cast<short>(-1);
+            source.Below(laidOut ? 2 : 16) == 0 ? RandomWidth(source) : static_cast<short>(-1);
         const short integerWidth =
             source.Below(16) == 0 ? RandomWidth(source) : static_cast<short>(-1);
         const short integerPos =
@@ -305,16 +313,25 @@ inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
         ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos), expected)
             << Describe(n) << " flags " << flags << " field " << fieldWidth << " integer "
             << integerWidth << " decimal " << decimalWidth << " position " << integerPos;
-        // The buffer form: the same text, or its prefix with the full length returned.
-        char buffer[24];
+        // The buffer form: the same text, or its longest prefix of whole characters (the
+        // renderers' only double-byte characters start with 0x81 or 0x82), with the full
+        // length returned.
+        char buffer[48];
         const std::size_t size = 1 + source.Below(sizeof buffer);
         const std::size_t length =
             n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos, buffer, size);
         ASSERT_EQ(length, expected.size()) << Describe(n) << " flags " << flags;
-        if (expected.find_first_not_of(" +-.,0123456789\x5C") == std::string::npos) {
-            ASSERT_EQ(std::string(buffer), expected.substr(0, std::min(size - 1, length)))
-                << Describe(n) << " flags " << flags << " buffer of " << size;
+        std::size_t prefix = 0;
+        while (prefix < expected.size()) {
+            const unsigned char lead = static_cast<unsigned char>(expected[prefix]);
+            const std::size_t next = prefix + (lead == 0x81 || lead == 0x82 ? 2 : 1);
+            if (next > size - 1) {
+                break;
+            }
+            prefix = next;
         }
+        ASSERT_EQ(std::string(buffer), expected.substr(0, prefix))
+            << Describe(n) << " flags " << flags << " buffer of " << size;
     }
 }
 
