@@ -6,6 +6,7 @@
 #include "Diagnostics.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -19,6 +20,19 @@ bool IsTerminal(std::FILE* file) {
     return _isatty(_fileno(file)) != 0;
 #else
     return isatty(fileno(file)) != 0;
+#endif
+}
+
+void UseBinaryStreams(bool rawOutput) {
+#ifdef _WIN32
+    if (!IsTerminal(stdin)) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
+    if (rawOutput && !IsTerminal(stdout)) {
+        _setmode(_fileno(stdout), _O_BINARY);
+    }
+#else
+    (void)rawOutput;
 #endif
 }
 

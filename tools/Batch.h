@@ -25,6 +25,12 @@ struct Outcome {
 // True when file is a terminal (a person typing, or reading).
 bool IsTerminal(std::FILE* file);
 
+// On Windows, reads standard input as bytes, not as text, so that a "\r\n" or a byte 0x1A
+// reaches the line reader as it is, and with rawOutput writes standard output as bytes too, so
+// that lines passed through keep their own line ends. Nothing elsewhere; a terminal is left
+// as it is.
+void UseBinaryStreams(bool rawOutput);
+
 // When standard input is a terminal, says on standard error what the command waits for, so
 // that it does not wait silently: "lumonum: format: reading numbers from standard input...".
 // Returns whether it is a terminal.

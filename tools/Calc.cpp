@@ -56,6 +56,7 @@ void ReportWarnings(const std::string& prefix, const lumo::cli::RenderNotes& not
 // One result a line, as format does: a bad line is reported and gives an empty output line.
 int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
              const lumo::cli::Renderer& renderer) {
+    lumo::cli::UseBinaryStreams(false);
     const bool terminal = lumo::cli::HintAtTerminal("calc", "expressions");
     output.FlushEachLine(terminal);
     lumo::cli::FileSource source(stdin, terminal);

@@ -319,6 +319,7 @@ int Formatter::Run() {
         }
         return Finish(false);
     }
+    lumo::cli::UseBinaryStreams(!line_.input.fields.empty());
     const bool terminal = lumo::cli::HintAtTerminal("format", "numbers");
     output_.FlushEachLine(terminal);
     lumo::cli::FileSource source(stdin, terminal);

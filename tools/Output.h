@@ -31,6 +31,9 @@ public:
     }
     // Bytes passed through as they are, such as the other fields of a line.
     void WriteRaw(std::string_view bytes) {
+        if (bytes.empty()) {
+            return;  // its data may be null, which memcpy must not be given even for 0 bytes
+        }
         if (bytes.size() > buffer_.size() - used_) {
             MakeRoom(bytes.size());
         }
