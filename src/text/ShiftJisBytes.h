@@ -21,6 +21,9 @@ inline bool IsShiftJisTrailByte(unsigned char byte) {
 // character boundary, so that a cut text never ends in half a double-byte character. A
 // stray lead byte at the end counts as one character.
 inline std::size_t WholeCharacterPrefix(const char* text, std::size_t length, std::size_t limit) {
+    if (length <= limit) {
+        return length;  // the whole text fits: nothing to cut
+    }
     std::size_t prefix = 0;
     while (prefix < length) {
         std::size_t next =
