@@ -16,7 +16,7 @@
 // grouping, an unbalanced bracket, no digits, too many digits; and for good text the record,
 // as ParseStrict reads the plain digits. It leaves out what the header does not settle, and
 // then only the invariants are checked: texts with kanji numerals or other characters beyond
-// these pieces, commas in a fraction or before any digit, repeated or misplaced 円 and 也, and
+// these pieces, repeated or misplaced 円 and 也, and
 // faults found only at the end of a text that has an earlier one (an unclosed bracket, no
 // digits).
 //
@@ -385,10 +385,9 @@ Expected ReadAmount(const std::string& text, bool utf8) {
                     point = true;
                     digits += '.';
                     offsets.push_back(at);
-                } else {  // a comma
-                    if (point || group == 0)
-                        return Uncertain();  // in the fraction, or before any digit
-                    if ((commas == 0 && group > 3) || (commas > 0 && group < 3)) {
+                } else {  // a comma: in the fraction or before any digit it is no group mark
+                    if (point || (commas == 0 && group == 0) || (commas == 0 && group > 3) ||
+                        (commas > 0 && group < 3)) {
                         scanFault = Fault(ParseError::kBadGrouping, at);
                         break;
                     }
