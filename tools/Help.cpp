@@ -139,9 +139,9 @@ Examples:
   $ printf '▲1,234\n金壱萬円也\n' | lumonum format --input formatted --comma
   -1,234
   10,000
-  $ printf 'Paper,12800\nToner,-1500\n' | lumonum format --csv --field 2 --yen --comma
-  Paper,"¥12,800"
-  Toner,"-¥1,500"
+  $ printf 'Paper,12800\nToner,-1500\n' | lumonum format --csv --field 2 --comma
+  Paper,"12,800"
+  Toner,"-1,500"
   $ printf '1000\n12abc\n2500000\n' | lumonum format --comma
   1,000
 
