@@ -317,7 +317,7 @@ inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
         // renderers' only double-byte characters start with 0x81 or 0x82), with the full
         // length returned.
         char buffer[48];
-        const std::size_t size = 1 + source.Below(sizeof buffer);
+        const std::size_t size = 1 + static_cast<std::size_t>(source.Below(sizeof buffer));
         const std::size_t length =
             n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos, buffer, size);
         ASSERT_EQ(length, expected.size()) << Describe(n) << " flags " << flags;
@@ -417,7 +417,7 @@ inline CLumoNumber ReferenceFromText(const char* text) {
 // of up to 25 digits, points (none, one, two), fractions, and a stop character or junk after.
 inline std::string RandomText(RecordSource& source) {
     static const char* const kStops[] = {"", "", "", "x", " ", ".", "-", "e5", ".5", "\t"};
-    std::string text(source.Below(3) == 0 ? source.Below(3) : 0, ' ');
+    std::string text(static_cast<std::size_t>(source.Below(3) == 0 ? source.Below(3) : 0), ' ');
     switch (source.Below(4)) {
         case 0:
             text += '-';
@@ -428,7 +428,7 @@ inline std::string RandomText(RecordSource& source) {
         default:
             break;
     }
-    text.append(source.Below(3) == 0 ? source.Below(22) : 0, '0');
+    text.append(static_cast<std::size_t>(source.Below(3) == 0 ? source.Below(22) : 0), '0');
     const int integerDigits = static_cast<int>(source.Below(26));
     for (int i = 0; i < integerDigits; ++i) {
         text += static_cast<char>('0' + source.Below(10));
