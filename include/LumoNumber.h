@@ -446,9 +446,9 @@ inline CLumoNumber operator-(const CLumoNumber& a, const CLumoNumber& b);
 // flag 0. A zero product is never flagged by the operation. 19-digit operands, two of them
 // included, give the exact leading digits too (-2^63 * -1 -> 922337203685477580 at -1,
 // flag 1).
-// Inline (LumoNumberInline.h): two non-zero operands of at most 99'999'999 in magnitude whose
-// place counts sum to at most 2^30 in magnitude are multiplied at the call; every other case
-// goes through _Multiply.
+// Inline (LumoNumberInline.h): two non-zero operands of at most 99'999'999 in magnitude, each
+// with a place count from -2^29 to 2^29 - 1, are multiplied at the call; every other case goes
+// through _Multiply.
 inline CLumoNumber operator*(const CLumoNumber& a, const CLumoNumber& b);
 // a * b, every case: what operator* gives (it calls this for the cases it does not handle
 // inline); callers use operator* rather than this.

@@ -144,16 +144,17 @@ inline bool AddSubtractPlain(const CLumoNumber& a, const CLumoNumber& b, bool su
 
 // True when a * b is one plain 64-bit product, zero products aside: both operands at most
 // 99'999'999 in magnitude (a product below 10^16: exact, and no overflow test, as _Multiply's
-// small path) and a place sum of at most 2^30 in magnitude (place counts that far from the
-// int range's ends stay inside it).
+// small path) and both place counts from -2^29 to 2^29 - 1 (their sum then stays far inside the
+// int range). Few instructions, as every product that goes out of line pays for them too.
 inline bool IsPlainProduct(const CLumoNumber& a, const CLumoNumber& b) {
     constexpr unsigned long long kSmallLimit = 99999999ULL;
-    const long long placeSum = static_cast<long long>(a.m_nPlace) + b.m_nPlace;
-    // Named, so that Clang's bitwise-on-bool warning stays off in callers' builds.
-    const bool aSmall = MagnitudeAtMost(a.m_llValue, kSmallLimit);
-    const bool bSmall = MagnitudeAtMost(b.m_llValue, kSmallLimit);
-    const bool placesNear = static_cast<unsigned long long>(placeSum + (1LL << 30)) <= (1ULL << 31);
-    return aSmall & bSmall & placesNear;
+    const unsigned long long first = static_cast<unsigned long long>(a.m_llValue) + kSmallLimit;
+    const unsigned long long second = static_cast<unsigned long long>(b.m_llValue) + kSmallLimit;
+    const unsigned long long larger = first > second ? first : second;
+    constexpr unsigned kPlaceShift = 1U << 29;
+    const unsigned places = (static_cast<unsigned>(a.m_nPlace) + kPlaceShift) |
+                            (static_cast<unsigned>(b.m_nPlace) + kPlaceShift);
+    return (larger <= 2 * kSmallLimit) & (places < 2 * kPlaceShift);
 }
 
 // a * b for the operands of IsPlainProduct: the product, its trailing fractional zeros

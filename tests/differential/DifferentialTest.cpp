@@ -73,18 +73,25 @@ TEST(Differential, Multiply) {
 }
 
 // The edges of the inline path of *: magnitudes at 10^8 - 1 and 10^8, zero operands, place
-// sums at 2^30 and one beyond (inline and out of line) and near the ends of the int range
-// (the far-place path), products with one, several and all-fractional trailing zeros, flagged
-// operands; operator* and _Multiply both against the digit arrays.
+// counts at the ends of -2^29 .. 2^29 - 1 and one beyond (inline and out of line) and near
+// the ends of the int range (the far-place path), products with one, several and all-fractional
+// trailing zeros, flagged operands; operator* and _Multiply both against the digit arrays.
 TEST(Differential, InlineMultiplyEdges) {
     const long long values[] = {1, -1, 99999999, -99999999, 100000000, -100000000,
                                 0, 10, -2500,    1000000,   12345678,  99990000};
-    const int places[] = {0,          1,
-                          7,          18,
-                          (1 << 29),  (1 << 29) + 1,
-                          -(1 << 29), -(1 << 29) - 1,
-                          2147483647, -2147483647 - 1,
-                          2147483607, -40};
+    const int places[] = {0,
+                          1,
+                          7,
+                          18,
+                          (1 << 29) - 1,
+                          (1 << 29),
+                          (1 << 29) + 1,
+                          -(1 << 29),
+                          -(1 << 29) - 1,
+                          2147483647,
+                          -2147483647 - 1,
+                          2147483607,
+                          -40};
     for (const long long x : values) {
         for (const long long y : values) {
             for (const int px : places) {
