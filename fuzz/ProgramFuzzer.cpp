@@ -168,7 +168,13 @@ void CheckAdditive(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
                         context + ": wrong flag");
         return;
     }
-    // A cut: the error stays below one unit at the aligned place plus one of normalization.
+    // A cut: the error stays below one unit at the aligned place plus one of normalization,
+    // unless the sum needs more integer digits than a place count at INT_MIN holds.
+    if (!exact.IsZero() && 17 - exact.LeadingExponent() < INT_MIN) {
+        LUMO_FUZZ_CHECK(r.m_nOverflow == 1 && r.m_nPlace == INT_MIN,
+                        context + ": expected the leading digits at place INT_MIN, flagged");
+        return;
+    }
     const SlowDecimal bound = SlowDecimal::FromMagnitude(11, false, alignedPlace);
     LUMO_FUZZ_CHECK(Compare((result - exact).Abs(), bound) < 0, context + ": beyond the cut");
     if (scaled.m_llValue != 0 && r.m_nOverflow == 0) {
