@@ -285,7 +285,8 @@ def targets_summary(rows, thread_results):
     return "\n\n".join(lines) + "\n"
 
 
-def document(context, shared_context, rows, rates, errors, times, shared_times, chart):
+def document(context, shared_context, threads_context, rows, rates, errors, times, shared_times,
+             chart):
     load_avg = context.get("load_avg")
     load_text = ", ".join("%.2f" % v for v in load_avg) if load_avg else "not recorded"
     thread_text, thread_results = thread_table(rates)
@@ -335,9 +336,10 @@ def document(context, shared_context, rows, rates, errors, times, shared_times, 
         "harness's own build, not ours).",
         "- Each figure is the median of %s repetitions, interleaved at random, in ns per "
         "operation with the loop included." % context.get("repetitions", "5"),
-        "- Run of %s%s.\n" % (context.get("date", "?"),
-                              "; shared run of %s" % shared_context.get("date", "?")
-                              if shared_context else ""),
+        "- Run of %s%s%s.\n" % (
+            context.get("date", "?"),
+            "; shared run of %s" % shared_context.get("date", "?") if shared_context else "",
+            "; thread rows of %s" % threads_context.get("date", "?") if threads_context else ""),
         "![LumoNumber, floor and best peer per row, ns (log scale)](%s)\n" % chart,
         "## Rows\n",
         table(rows),
@@ -359,10 +361,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("json", help="Google Benchmark JSON of the static-library build")
     parser.add_argument("--shared", help="Google Benchmark JSON of the shared-library build")
+    parser.add_argument("--threads", help="Google Benchmark JSON of the thread rows, when they "
+                        "ran apart from the others (e.g. unpinned while the rest ran on one CPU)")
     parser.add_argument("--document", help="rewrite this document above its keep marker")
     parser.add_argument("--svg", help="write the chart here")
     args = parser.parse_args()
     context, times, rates, errors = load(args.json)
+    threads_context = {}
+    if args.threads:
+        threads_context, _, rates, thread_errors = load(args.threads)
+        errors.update(thread_errors)
     shared_context, shared_times = {}, {}
     if args.shared:
         shared_context, shared_times, _, _ = load(args.shared)
@@ -386,8 +394,8 @@ def main():
     chart = os.path.relpath(args.svg, os.path.dirname(args.document)) if args.svg \
         else "performance.svg"
     with open(args.document, "w") as f:
-        f.write(document(context, shared_context, rows, rates, errors, times, shared_times,
-                         chart))
+        f.write(document(context, shared_context, threads_context, rows, rates, errors, times,
+                         shared_times, chart))
         f.write(kept)
 
 
