@@ -85,8 +85,8 @@ install_and_use() {
     out="$(lumonum calc --comma --yen --round half --decimals 0 1234.5 '*' 3)"
     [ "$out" = "¥3,704" ]
     if [ -f docs/lumonum.1 ]; then
-        man -w lumonum | grep -qx /usr/share/man/man1/lumonum.1.gz
-        MANPAGER=cat MANWIDTH=80 man lumonum | grep -q lumonum
+        man -w lumonum | grep -x /usr/share/man/man1/lumonum.1.gz >/dev/null
+        MANPAGER=cat MANWIDTH=80 man lumonum | grep lumonum >/dev/null
         echo "man lumonum: ok"
     fi
     local library

@@ -41,7 +41,7 @@ linux_m32() {
     cmake -S . -B "$ROOT"/ci-m32 --toolchain cmake/toolchains/linux-m32.cmake \
         -DCMAKE_BUILD_TYPE=Debug -DLUMONUMBER_WARNINGS_AS_ERRORS=ON
     cmake --build "$ROOT"/ci-m32
-    readelf -h "$ROOT"/ci-m32/tests/lumonumber_core_tests | grep -q 'Class:.*ELF32'
+    readelf -h "$ROOT"/ci-m32/tests/lumonumber_core_tests | grep 'Class:.*ELF32' >/dev/null
     ctest --test-dir "$ROOT"/ci-m32 --no-tests=error
 }
 
@@ -116,7 +116,7 @@ windows_zip() {
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$unpacked" \
             -DCMAKE_PREFIX_PATH="$unpacked"
         cmake --build "$build/consumer-$kind"
-        "${triple}-objdump" -p "$build/consumer-$kind/bin/$program.exe" | grep -q 'DLL Name: lumonumber.dll'
+        "${triple}-objdump" -p "$build/consumer-$kind/bin/$program.exe" | grep 'DLL Name: lumonumber.dll' >/dev/null
         out="$(WINEPATH="$(winepath -w "$unpacked/bin")" wine "$build/consumer-$kind/bin/$program.exe" |
             tr -d '\r')"
         echo "$out"

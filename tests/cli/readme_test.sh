@@ -83,7 +83,7 @@ for readme in "${readmes[@]}"; do
     done
     for name in $(grep -oE -- '--workflow --preset [A-Za-z0-9_-]+' "$repo/$readme" | awk '{print $3}' | sort -u); do
         checks=$((checks + 1))
-        sed -n '/"workflowPresets"/,$p' "$presets" | grep -qF "\"name\": \"$name\"" ||
+        sed -n '/"workflowPresets"/,$p' "$presets" | grep -F "\"name\": \"$name\"" >/dev/null ||
             fail "$readme: no workflow preset \"$name\""
     done
     # Links to files of the repository, and toolchain files.

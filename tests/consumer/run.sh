@@ -86,7 +86,7 @@ for kind in shared static; do
         [ -f "$prefix/include/lumonumber/LumoNumberVersion.h" ] || fail "headers missing in include/lumonumber"
     [ -z "$(find "$prefix/include" -maxdepth 1 -type f)" ] || fail "headers straight in include/"
     if [ "$kind" = shared ]; then
-        readelf -d "$libdir/liblumonumber.so" | grep -qF "Library soname: [$soname]" ||
+        readelf -d "$libdir/liblumonumber.so" | grep -F "Library soname: [$soname]" >/dev/null ||
             fail "the SONAME is not $soname: $(readelf -d "$libdir/liblumonumber.so" | grep SONAME)"
         echo "layout and SONAME $soname: ok"
     fi
