@@ -5,7 +5,7 @@
         --benchmark_report_aggregates_only=true --benchmark_out=static.json \\
         --benchmark_out_format=json
     (the same with the shared-library build into shared.json)
-    python3 bench/perf_report.py static.json --shared shared.json \\
+    python3 bench/perf_report.py static.json --shared shared.json --threads threads.json \\
         --document docs/PERFORMANCE.md --svg docs/performance.svg
 
 Reads Google Benchmark's JSON (the median aggregate where there are repetitions, else the
@@ -23,7 +23,9 @@ import os
 import platform
 import re
 import statistics
+import subprocess
 import sys
+import textwrap
 from collections import defaultdict
 
 LUMO = "LumoNumber"
@@ -219,6 +221,15 @@ def cpu_name():
     return ", ".join(parts)
 
 
+def compiler_version():
+    try:
+        out = subprocess.run(["g++", "-dumpfullversion"], capture_output=True, text=True,
+                             check=True).stdout.strip()
+        return "GCC " + out
+    except (OSError, subprocess.CalledProcessError):
+        return "GCC"
+
+
 def svg(rows, context):
     bar, gap, label_width, plot_width = 9, 8, 230, 560
     colors = [("LumoNumber (static)", "#2a6fb0"), ("floor", "#9a9a9a"),
@@ -285,6 +296,14 @@ def targets_summary(rows, thread_results):
     return "\n\n".join(lines) + "\n"
 
 
+def prose(text):
+    """A paragraph, or a "- " bullet, wrapped at 100 columns as the rest of the document."""
+    if text.startswith("- "):
+        return textwrap.fill(text, 100, subsequent_indent="  ", break_on_hyphens=False,
+                             break_long_words=False)
+    return textwrap.fill(text, 100, break_on_hyphens=False, break_long_words=False)
+
+
 def document(context, shared_context, threads_context, rows, rates, errors, times, shared_times,
              chart):
     load_avg = context.get("load_avg")
@@ -297,20 +316,24 @@ def document(context, shared_context, threads_context, rows, rates, errors, time
         "# Performance\n",
         "How fast LumoNumber is next to the floor of each job (what a careful programmer would "
         "hand-write on plain integers for exactly that job) and next to what a user would pick "
-        "instead, and which speed targets it meets. Every figure below comes from one run of "
-        "the benchmark binary, written here by `bench/perf_report.py`.\n",
+        "instead, and which speed targets it meets. Every figure below comes from one run of the "
+        "benchmark binary of each build (and one of the thread rows), written here by "
+        "`bench/perf_report.py`.\n",
         "## Reproducing\n",
         "```sh\n"
         "cmake --preset bench -B build/bench                       # GCC, Release, static\n"
         "cmake --preset bench -B build/bench-shared -DBUILD_SHARED_LIBS=ON\n"
         "cmake --build build/bench --target lumonumber_bench\n"
         "cmake --build build/bench-shared --target lumonumber_bench\n"
-        "for b in bench bench-shared; do\n"
-        "  build/$b/bench/lumonumber_bench --benchmark_min_time=0.2 --benchmark_repetitions=5 \\\n"
+        "run() { \"$@\" --benchmark_min_time=0.2 --benchmark_repetitions=7 \\\n"
         "    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \\\n"
-        "    --benchmark_out=$b.json --benchmark_out_format=json\n"
-        "done\n"
-        "python3 bench/perf_report.py bench.json --shared bench-shared.json \\\n"
+        "    --benchmark_out_format=json; }\n"
+        "run taskset -c 9 build/bench/bench/lumonumber_bench --benchmark_filter=-Threads \\\n"
+        "    --benchmark_out=static.json\n"
+        "run taskset -c 9 build/bench-shared/bench/lumonumber_bench --benchmark_filter=-Threads \\\n"
+        "    --benchmark_out=shared.json\n"
+        "run build/bench/bench/lumonumber_bench --benchmark_filter=^Threads --benchmark_out=threads.json\n"
+        "python3 bench/perf_report.py static.json --shared shared.json --threads threads.json \\\n"
         "    --document docs/PERFORMANCE.md --svg docs/performance.svg\n"
         "```\n",
         "The peers need Debian's `libbenchmark-dev`, `libdfp-dev`, `libboost-dev`, `libfmt-dev` "
@@ -328,10 +351,12 @@ def document(context, shared_context, threads_context, rows, rates, errors, time
         "floor, in `bench/BaselineBench.cpp`, with units as constants where the row fixes them.\n",
         "## The run\n",
         "- CPU: %s (from `/proc/cpuinfo`); %s CPUs as Google Benchmark counts them; the machine "
-        "is shared with other work (load average at the start of the run: %s)." % (
-            cpu_name(), context.get("num_cpus", "?"), load_text),
-        "- Compiler: GCC, `-O3` (CMake Release); the static `liblumonumber.a` in the main "
-        "columns, and %s." % shared_note,
+        "is shared with other work (load average at the start of the run: %s)%s." % (
+            cpu_name(), context.get("num_cpus", "?"), load_text,
+            "; every row but the thread rows ran on one CPU (`taskset`), the thread rows in a "
+            "run of their own, free to use every CPU" if threads_context else ""),
+        "- Compiler: %s (the `g++` of this machine), `-O3` (CMake Release); the static "
+        "`liblumonumber.a` in the main columns, and %s." % (compiler_version(), shared_note),
         "- Google Benchmark from Debian (it prints \"Library was built as DEBUG\": that is the "
         "harness's own build, not ours).",
         "- Each figure is the median of %s repetitions, interleaved at random, in ns per "
@@ -354,7 +379,15 @@ def document(context, shared_context, threads_context, rows, rates, errors, time
         "## Every row of the run\n",
         every_row(times, shared_times),
     ]
-    return "\n".join(parts) + "\n"
+    wrapped = []
+    for part in parts:
+        if part.startswith(("#", "|", "```", "![")):
+            wrapped.append(part)
+            continue
+        paragraphs = part.rstrip("\n").split("\n\n")
+        ending = "\n" if part.endswith("\n") else ""
+        wrapped.append("\n\n".join(prose(p) for p in paragraphs) + ending)
+    return "\n".join(wrapped) + "\n"
 
 
 def main():
