@@ -154,7 +154,10 @@ inline bool IsPlainProduct(const CLumoNumber& a, const CLumoNumber& b) {
     constexpr unsigned kPlaceShift = 1U << 29;
     const unsigned places = (static_cast<unsigned>(a.m_nPlace) + kPlaceShift) |
                             (static_cast<unsigned>(b.m_nPlace) + kPlaceShift);
-    return (larger <= 2 * kSmallLimit) & (places < 2 * kPlaceShift);
+    // Named, so that Clang's bitwise-on-bool warning stays off in callers' builds.
+    const bool valuesSmall = larger <= 2 * kSmallLimit;
+    const bool placesNear = places < 2 * kPlaceShift;
+    return valuesSmall & placesNear;
 }
 
 // a * b for the operands of IsPlainProduct: the product, its trailing fractional zeros
