@@ -37,8 +37,8 @@ inline void SetOverflowExact(CLumoNumber& result) {
 //    the digits cut are not all zeros once the value is trimmed;
 //  - place below 0 with more than 18 integer digits: the overflow form (flagged), its place
 //    count held at INT_MIN where the exact one lies below; without `overflowForm` (the
-//    products of two factors below 10^8, which make no overflow test) the value stays as it
-//    is and only a place count below INT_MIN is held there, flagged;
+//    products of two factors below 10^8, which make no overflow test) only a place count
+//    below INT_MIN takes that form;
 //  - otherwise the exact record, with `flag`.
 inline CLumoNumber StoreAtExactPlace(long long value, long long place, int flag,
                                      bool overflowForm = true) {
@@ -59,10 +59,8 @@ inline CLumoNumber StoreAtExactPlace(long long value, long long place, int flag,
         TrimTrailingZeros(keptValue, kept);
         return RecordOf(CLumoNumber(), keptValue, kept, 1);
     }
-    if (!overflowForm) {
-        return place < -2147483647LL - 1
-                   ? RecordOf(CLumoNumber(), value, -2147483647 - 1, 1)
-                   : RecordOf(CLumoNumber(), value, static_cast<int>(place), flag);
+    if (!overflowForm && place >= -2147483647LL - 1) {
+        return RecordOf(CLumoNumber(), value, static_cast<int>(place), flag);
     }
     const int digits = DigitCount(magnitude);
     if (place < 0 && digits - place > 18) {

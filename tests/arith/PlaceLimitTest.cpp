@@ -51,7 +51,14 @@ TEST(PlaceLimits, OperatorsFlagWhatTheRecordCannotHold) {
          MakeRecord(2, INT_MAX - 5, 0) / MakeRecord(3, 0, 0),
          {66666, INT_MAX, 1}},
         // The other end: more integer digits than any place count holds.
-        {"5e(-INT_MIN) * 30", MakeRecord(5, INT_MIN, 0) * MakeRecord(3, -1, 0), {15, INT_MIN, 1}},
+        // Exactly 15 at INT_MIN - 1: held in the overflow form, its 18 digits at INT_MIN + 15.
+        {"5e(-INT_MIN) * 30",
+         MakeRecord(5, INT_MIN, 0) * MakeRecord(3, -1, 0),
+         {150000000000000000, INT_MIN + 15, 1}},
+        // 10^(2^31 + 25): more integer digits than any place count holds.
+        {"1e(-INT_MIN) * 1e25",
+         MakeRecord(1, INT_MIN, 0) * MakeRecord(1, -25, 0),
+         {100000000000000000, INT_MIN, 1}},
         {"123456789012e(-INT_MIN) * 10^6",
          MakeRecord(123456789012, INT_MIN, 0) * MakeRecord(1000000, 0, 0),
          {123456789012000000, INT_MIN, 1}},
