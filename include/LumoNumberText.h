@@ -282,7 +282,13 @@ enum class KanjiError {
     kNone = 0,
     kTooLarge,        // the integer part has more than 20 digits (10^20 or more)
     kNotWholeAmount,  // kReceipt of a negative or fractional value (after rounding)
+    kTooManyPlaces,   // more than kMaxKanjiFractionDigits decimal places (after rounding)
 };
+
+// The longest fraction ToKanji writes, in digits: a record's 18 digits at any place count
+// this far below the units, so that no call writes more than some 8 KB (a record built with a
+// place count near the int range would otherwise make a text of gigabytes).
+inline constexpr int kMaxKanjiFractionDigits = 4096;
 
 struct KanjiResult {
     // The numeral, Shift_JIS; empty when error is not kNone.
@@ -318,6 +324,7 @@ struct KanjiResult {
 // Failures, with an empty text:
 //   10^20 (100000000000000000 at -3) -> kTooLarge
 //   kReceipt of -1, of 0.5           -> kNotWholeAmount
+//   1 at 5000 places                 -> kTooManyPlaces
 // Values of many places write all of them (1 at 40 places -> 〇・ then 39 〇 and 一).
 LUMONUMBER_API KanjiResult ToKanji(const CLumoNumber& number, KanjiStyle style = KanjiStyle::kPlain,
                                    short flags = 0, short position = 0);

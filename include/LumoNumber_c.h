@@ -270,13 +270,16 @@ LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_Utf8ToShiftJis(const char* tex
 #define LUMO_KANJI_OK 0
 #define LUMO_KANJI_TOO_LARGE 1         // an integer part of more than 20 digits
 #define LUMO_KANJI_NOT_WHOLE_AMOUNT 2  // RECEIPT of a negative or fractional value
-#define LUMO_KANJI_BAD_STYLE 3         // style is none of LUMO_KANJI_*
+#define LUMO_KANJI_TOO_MANY_PLACES 3   // more than 4096 decimal places (after rounding)
+#define LUMO_KANJI_BAD_STYLE 4         // style is none of LUMO_KANJI_*
 #define LUMO_KANJI_NO_MEMORY (-1)
 
 // lumo::ToKanji: the kanji numeral of value in Shift_JIS, rounded first as
 // LumoNumberC_Round(value, flags, position) rounds (LUMO_NUM_TRIANGLE writes △ for negatives).
 // On a fault an empty text is written, 0 is returned and *error (may be NULL) tells it. The
-// text of a value with n decimal places has 2n bytes or more.
+// text of a value with n decimal places has 2n bytes or more; beyond 4096 places the call
+// refuses (LUMO_KANJI_TOO_MANY_PLACES), so that no record makes it allocate more than some
+// 8 KB.
 //   12345, PLAIN -> "一万二千三百四十五" (18 bytes), returns 18
 LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_ToKanji(LumoNumberC value, int style, short flags,
                                                           short position, char* buffer,

@@ -52,6 +52,8 @@ const char* KanjiErrorText(lumo::KanjiError error) {
             return "kanji numerals are written for at most 20 integer digits";
         case lumo::KanjiError::kNotWholeAmount:
             return "the receipt style writes whole amounts of zero or more only";
+        case lumo::KanjiError::kTooManyPlaces:
+            return "kanji numerals are written for at most 4096 decimal places";
         case lumo::KanjiError::kNone:
             break;
     }

@@ -338,6 +338,8 @@ const char* KanjiFaultText(lumo::KanjiError error) {
             return "kanji numerals are written for at most 20 integer digits";
         case lumo::KanjiError::kNotWholeAmount:
             return "the receipt style is for whole amounts of zero or more";
+        case lumo::KanjiError::kTooManyPlaces:
+            return "kanji numerals are written for at most 4096 decimal places";
         case lumo::KanjiError::kNone:
             break;
     }

@@ -33,7 +33,8 @@ static_assert(LUMO_KANJI_RECEIPT == static_cast<int>(lumo::KanjiStyle::kReceipt)
                   LUMO_KANJI_DIGITS == static_cast<int>(lumo::KanjiStyle::kDigits) &&
                   LUMO_KANJI_TOO_LARGE == static_cast<int>(lumo::KanjiError::kTooLarge) &&
                   LUMO_KANJI_NOT_WHOLE_AMOUNT ==
-                      static_cast<int>(lumo::KanjiError::kNotWholeAmount),
+                      static_cast<int>(lumo::KanjiError::kNotWholeAmount) &&
+                  LUMO_KANJI_TOO_MANY_PLACES == static_cast<int>(lumo::KanjiError::kTooManyPlaces),
               "the C kanji styles and errors are lumo's");
 
 namespace lumo {

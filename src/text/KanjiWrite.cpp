@@ -213,6 +213,9 @@ KanjiResult ToKanji(const CLumoNumber& number, KanjiStyle style, short flags, sh
     if (style == KanjiStyle::kReceipt && (negative || place > 0)) {
         return Fail(KanjiError::kNotWholeAmount);
     }
+    if (place > kMaxKanjiFractionDigits) {
+        return Fail(KanjiError::kTooManyPlaces);
+    }
 
     // The integer part in groups of four digits, the lowest first, and the fraction digits.
     unsigned groups[kGroups] = {};

@@ -103,6 +103,10 @@ static void Kanji(void) {
     CHECK(error == LUMO_KANJI_NOT_WHOLE_AMOUNT && buffer[0] == '\0');
     CHECK(LumoNumberC_ToKanji(n, 7, 0, 0, buffer, sizeof buffer, &error) == 0);
     CHECK(error == LUMO_KANJI_BAD_STYLE);
+    /* A record far below the units: refused rather than written in gigabytes. */
+    LumoNumberC tiny = {1, 2147483647, 0};
+    CHECK(LumoNumberC_ToKanji(tiny, LUMO_KANJI_PLAIN, 0, 0, buffer, sizeof buffer, &error) == 0);
+    CHECK(error == LUMO_KANJI_TOO_MANY_PLACES && buffer[0] == '\0');
     LumoNumberC huge = {100000000000000000LL, -3, 1};
     CHECK(LumoNumberC_ToKanji(huge, LUMO_KANJI_PLAIN, 0, 0, buffer, sizeof buffer, &error) == 0);
     CHECK(error == LUMO_KANJI_TOO_LARGE);

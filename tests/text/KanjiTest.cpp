@@ -212,6 +212,26 @@ TEST(ToKanji, WritesIntegerPartsUpToTwentyDigitsAndFailsBeyond) {
     EXPECT_EQ(ToKanji(top, kPlain, NUM_ROUNDUP, 19).error, KanjiError::kTooLarge);
 }
 
+// A fraction of more than kMaxKanjiFractionDigits digits is refused, so that a record built
+// with a place count near the int range cannot make a text of gigabytes; the longest one
+// allowed is written whole, and rounding that brings a record within it is honoured.
+TEST(ToKanji, FractionsAreBounded) {
+    const int most = lumo::kMaxKanjiFractionDigits;
+    for (const KanjiStyle style : {kPlain, KanjiStyle::kFinancial, KanjiStyle::kDigits}) {
+        const lumo::KanjiResult longest = ToKanji(Raw(7, most, 0), style);
+        ASSERT_TRUE(longest.ok());
+        EXPECT_EQ(longest.text.size(), 2u * (1 + 1 + static_cast<std::size_t>(most)));
+        for (const int place : {most + 1, 5000, 2147483647}) {
+            const lumo::KanjiResult r = ToKanji(Raw(7, place, 0), style);
+            EXPECT_EQ(r.error, KanjiError::kTooManyPlaces) << place;
+            EXPECT_TRUE(r.text.empty());
+        }
+    }
+    // Trailing zeros do not count, and rounding first can bring a record within the bound.
+    EXPECT_TRUE(ToKanji(Raw(70, most + 1, 0), kPlain).ok());
+    EXPECT_EQ(ToKanji(Raw(7, 2147483647, 0), kPlain, NUM_ROUNDUP, -2).text, Sjis("〇・〇一"));
+}
+
 TEST(ToKanji, ReceiptFormTakesWholeAmountsOfZeroOrMoreOnly) {
     const struct {
         const char* value;
