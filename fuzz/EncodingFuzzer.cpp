@@ -265,50 +265,55 @@ void CheckToUtf8(const std::string& text) {
         const lumo::ShiftJisReading reading =
             yen ? lumo::ShiftJisReading::kRenderedAmount : lumo::ShiftJisReading::kCodePage;
         const std::string got = lumo::ShiftJisToUtf8(text, reading);
-        const std::string context = std::string("ShiftJisToUtf8(\"") + Escape(text) + "\", " +
-                                    (yen ? "rendered amount" : "code page") + ") gave \"" +
-                                    Escape(got) + "\"";
+        // Messages are built only on failure: the texts run to tens of kilobytes.
+        const auto context = [&] {
+            return std::string("ShiftJisToUtf8(\"") + Escape(text) + "\", " +
+                   (yen ? "rendered amount" : "code page") + ") gave \"" + Escape(got) + "\"";
+        };
         std::string appended = "kept";
         const std::size_t replaced = lumo::AppendShiftJisAsUtf8(text, appended, reading);
         LUMO_FUZZ_CHECK(appended.compare(0, 4, "kept") == 0 && appended.substr(4) == got,
-                        context + "; AppendShiftJisAsUtf8 appended \"" + Escape(appended) + "\"");
+                        context() + "; AppendShiftJisAsUtf8 appended \"" + Escape(appended) + "\"");
         if (yen) {
             LUMO_FUZZ_CHECK(lumo::ShiftJisToUtf8(text) == got,
-                            context + "; the default reading differs");
+                            context() + "; the default reading differs");
         }
         if (Page().available) {
             std::size_t expectedReplaced = 0;
             const std::string expected = ReadShiftJis(text, yen, expectedReplaced);
-            LUMO_FUZZ_CHECK(got == expected, context + ", expected \"" + Escape(expected) + "\"");
+            LUMO_FUZZ_CHECK(got == expected, context() + ", expected \"" + Escape(expected) + "\"");
             LUMO_FUZZ_CHECK(replaced == expectedReplaced,
-                            context + ": " + std::to_string(replaced) + " replacements counted, " +
-                                std::to_string(expectedReplaced) + " made");
+                            context() + ": " + std::to_string(replaced) +
+                                " replacements counted, " + std::to_string(expectedReplaced) +
+                                " made");
         }
         // The way back: U+FFFD has no code, anything else converts, and reads the same again.
         const lumo::EncodeResult back = lumo::Utf8ToShiftJis(got);
         const std::size_t firstReplacement = got.find("\xEF\xBF\xBD");
         if (firstReplacement == std::string::npos) {
-            LUMO_FUZZ_CHECK(back.ok(), context + ", which converts back to " + Describe(back));
+            LUMO_FUZZ_CHECK(back.ok(), context() + ", which converts back to " + Describe(back));
             LUMO_FUZZ_CHECK(lumo::ShiftJisToUtf8(back.text, reading) == got,
-                            context + ", which converts back to \"" + Escape(back.text) +
+                            context() + ", which converts back to \"" + Escape(back.text) +
                                 "\", read differently");
         } else {
             LUMO_FUZZ_CHECK(back.error == lumo::EncodeError::kNotInCodePage &&
                                 back.position == firstReplacement,
-                            context + ", which converts back to " + Describe(back));
+                            context() + ", which converts back to " + Describe(back));
         }
     }
 }
 
 void CheckFromUtf8(const std::string& text) {
     const lumo::EncodeResult got = lumo::Utf8ToShiftJis(text);
-    const std::string context = "Utf8ToShiftJis(\"" + Escape(text) + "\") gave " + Describe(got);
+    const auto context = [&] {
+        return "Utf8ToShiftJis(\"" + Escape(text) + "\") gave " + Describe(got);
+    };
     const bool mapped = Page().available;
     const Encoded expected = WriteShiftJis(text, mapped);
     if (mapped) {
         LUMO_FUZZ_CHECK(got.error == expected.error && got.position == expected.position &&
                             got.text == expected.text,
-                        context + ", expected " + lumo::EncodeErrorText(expected.error) + " at " +
+                        context() + ", expected " + lumo::EncodeErrorText(expected.error) + " at " +
                             std::to_string(expected.position) + ", \"" + Escape(expected.text) +
                             "\"");
     } else if (expected.error == lumo::EncodeError::kInvalidUtf8) {
@@ -317,22 +322,22 @@ void CheckFromUtf8(const std::string& text) {
             got.error != lumo::EncodeError::kNone && (got.error == lumo::EncodeError::kNotInCodePage
                                                           ? got.position < expected.position
                                                           : got.position == expected.position),
-            context + ", expected invalid UTF-8 at " + std::to_string(expected.position));
+            context() + ", expected invalid UTF-8 at " + std::to_string(expected.position));
     } else {
-        LUMO_FUZZ_CHECK(got.error != lumo::EncodeError::kInvalidUtf8, context + ": it is UTF-8");
+        LUMO_FUZZ_CHECK(got.error != lumo::EncodeError::kInvalidUtf8, context() + ": it is UTF-8");
     }
     LUMO_FUZZ_CHECK(got.ok() || (got.text.empty() && got.position < text.size()),
-                    context + ": a failure keeps no text");
-    LUMO_FUZZ_CHECK(!got.ok() || got.position == 0, context + ": a position without a fault");
+                    context() + ": a failure keeps no text");
+    LUMO_FUZZ_CHECK(!got.ok() || got.position == 0, context() + ": a position without a fault");
 
     std::string out = "kept";
     const std::size_t result = lumo::AppendUtf8AsShiftJis(text, out);
     if (got.ok()) {
         LUMO_FUZZ_CHECK(result == std::string::npos && out == "kept" + got.text,
-                        context + "; AppendUtf8AsShiftJis gave \"" + Escape(out) + "\"");
+                        context() + "; AppendUtf8AsShiftJis gave \"" + Escape(out) + "\"");
     } else {
         LUMO_FUZZ_CHECK(result == got.position && out == "kept",
-                        context + "; AppendUtf8AsShiftJis returned " + std::to_string(result) +
+                        context() + "; AppendUtf8AsShiftJis returned " + std::to_string(result) +
                             " and \"" + Escape(out) + "\"");
     }
 }

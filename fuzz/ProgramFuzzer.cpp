@@ -220,40 +220,26 @@ void CheckQuotient(const CLumoNumber& a, const CLumoNumber& b, const CLumoNumber
         LUMO_FUZZ_CHECK(operandFlag || r.m_nOverflow == 0, context + ": a zero quotient flagged");
         return;
     }
+    // The quotient truncated after its 18th significant digit: with |a| / |b| = (va / vb) *
+    // 10^(pb - pa), its 18 digits are floor(va * 10^s / vb) for a small s, whatever the place
+    // counts, so no digits between them are laid out.
     const long long exponent = QuotientExponent(dividend, divisor);
-    LUMO_FUZZ_CHECK(
-        result.IsZero() || result.IsNegative() == (dividend.IsNegative() != divisor.IsNegative()),
-        context + ": wrong sign");
-    // The unit of the 18th significant digit; beyond INT_MAX places only the digits above
-    // place INT_MAX are kept.
-    const long long unitPlace = 17 - exponent;
-    if (unitPlace < INT_MIN) {
-        LUMO_FUZZ_CHECK(r.m_nOverflow == 1 && r.m_nPlace == INT_MIN,
-                        context + ": expected the leading digits at place INT_MIN, flagged");
+    const long long shift = 17 - exponent + static_cast<long long>(b.m_nPlace) - a.m_nPlace;
+    LUMO_FUZZ_CHECK(shift > -60 && shift < 60,
+                    context + ": the reference's shift is " + std::to_string(shift));
+    const SlowDecimal digits = TruncatedQuotient(
+        SlowDecimal::FromRecord(a.m_llValue, 0).Abs() * SlowDecimal::PowerOfTen(shift),
+        SlowDecimal::FromRecord(b.m_llValue, 0).Abs());
+    SlowDecimal kept = digits * SlowDecimal::PowerOfTen(exponent - 17);
+    if (dividend.IsNegative() != divisor.IsNegative())
+        kept = kept.Negated();
+    const std::string keptContext = context + ", the quotient to 18 digits " + kept.Brief();
+    if (CheckPlaceRange(kept, r, keptContext))
         return;
-    }
-    const bool beyondMax = unitPlace > INT_MAX;
-    const SlowDecimal unit =
-        SlowDecimal::PowerOfTen(beyondMax ? -static_cast<long long>(INT_MAX) : -unitPlace);
-    // r is the quotient truncated at that unit: |r| * |b| <= |a| < (|r| + u) * |b|.
-    const SlowDecimal low = result.Abs() * divisor.Abs();
-    const SlowDecimal high = (result.Abs() + unit) * divisor.Abs();
-    if (r.m_nOverflow == 0 || operandFlag || exponent >= 18 || beyondMax) {
-        LUMO_FUZZ_CHECK(Compare(low, dividend.Abs()) <= 0 && Compare(dividend.Abs(), high) < 0,
-                        context + ": not the truncated quotient");
-    }
-    if (beyondMax) {
-        const bool exact = low == dividend.Abs();
-        LUMO_FUZZ_CHECK(r.m_nOverflow == (operandFlag || !exact ? 1 : 0),
-                        context + (exact ? ": exact, yet flagged"
-                                         : ": digits beyond place INT_MAX lost without the flag"));
-        LUMO_FUZZ_CHECK(!result.IsZero() || r.m_nPlace == 0, context + ": 0 is kept at place 0");
-        return;
-    }
-    if (r.m_nOverflow == 0)
-        LUMO_FUZZ_CHECK(exponent < 18, context + ": the integer part needs over 18 digits");
-    else if (!operandFlag)
-        LUMO_FUZZ_CHECK(exponent >= 18, context + ": flagged, yet the integer part fits");
+    LUMO_FUZZ_CHECK(result == kept, keptContext);
+    // An integer part beyond 18 digits is flagged (in the overflow form, the same 18 digits).
+    LUMO_FUZZ_CHECK(r.m_nOverflow == (operandFlag || exponent >= 18 ? 1 : 0),
+                    keptContext + ": wrong flag");
 }
 
 // (x * y) mod m without a 128-bit product: doubling and adding, every step below m.
