@@ -318,7 +318,9 @@ ParseResult ParseDecoded(const std::vector<DecodedChar>& chars, std::size_t size
         if (SignMarkAt(chars, i, ignored) != 0) {
             return Fail(ParseError::kSignAfterNumber, chars[i].offset);
         }
-        if (IsCloseBracket(chars[i].code)) {
+        // A closing bracket past the spaces that closes nothing has no partner; one that would
+        // close the open bracket has one, and the fault is the spaces before it.
+        if (IsCloseBracket(chars[i].code) && (!bracket || closed)) {
             return Fail(ParseError::kUnbalancedParenthesis, chars[i].offset);
         }
         return Fail(ParseError::kUnexpectedCharacter, trailing);

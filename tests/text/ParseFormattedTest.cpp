@@ -208,6 +208,12 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
         {"(5", ParseError::kUnbalancedParenthesis, 0},
         {"5)", ParseError::kUnbalancedParenthesis, 1},
         {"(5))", ParseError::kUnbalancedParenthesis, 3},
+        // A space before a closing bracket: the bracket that has a partner is no fault, the
+        // space is; one that closes nothing is.
+        {"(5 )", ParseError::kUnexpectedCharacter, 2},
+        {"（7　)", ParseError::kUnexpectedCharacter, 4},
+        {"5 )", ParseError::kUnbalancedParenthesis, 2},
+        {"(5) )", ParseError::kUnbalancedParenthesis, 4},
         {"二三百", ParseError::kBadKanji, 3},
         {"百千", ParseError::kBadKanji, 3},
         {"十十", ParseError::kBadKanji, 3},
