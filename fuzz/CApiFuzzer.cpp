@@ -437,18 +437,14 @@ private:
         const bool goodStyle = style >= LUMO_KANJI_PLAIN && style <= LUMO_KANJI_RECEIPT;
         int wantError = LUMO_KANJI_BAD_STYLE;
         RunText expected;
-        // The C++ function writes every fraction digit: it serves as the reference where the
-        // text stays short. Beyond, the C function is held to the buffer contract and to its
-        // allowance alone.
-        const long long place = a.place;
-        const bool shortText = place <= 4096 && place >= -4096;
-        if (goodStyle && shortText) {
+        // The C++ function is the reference: it refuses fractions beyond 4096 digits, so its
+        // text is short for every record.
+        if (goodStyle) {
             const lumo::KanjiResult want =
                 lumo::ToKanji(ToCpp(a), static_cast<lumo::KanjiStyle>(style), flags, position);
             wantError = static_cast<int>(want.error);
             expected = RunText(want.text);
         }
-        const bool knowError = !goodStyle || shortText;
         const lumo::detail::BufferRender render = [&](char* buffer, std::size_t size) {
             int error = -7;
             std::size_t length = 0;
@@ -456,15 +452,13 @@ private:
                 const MeteredCall metered("LumoNumberC_ToKanji", TextAllowance(16, size));
                 length = LumoNumberC_ToKanji(a, style, flags, position, buffer, size, &error);
             }
-            LUMO_FUZZ_CHECK(!knowError || error == wantError,
-                            what + " reported error " + std::to_string(error) + ", expected " +
-                                std::to_string(wantError));
+            LUMO_FUZZ_CHECK(error == wantError, what + " reported error " + std::to_string(error) +
+                                                    ", expected " + std::to_string(wantError));
             LUMO_FUZZ_CHECK(error != LUMO_KANJI_OK || length > 0, what + ": an empty numeral");
             return length;
         };
         lumo::detail::CheckBufferContract(
-            render, knowError ? &expected : nullptr,
-            knowError ? SizesAround(sizes, static_cast<std::size_t>(expected.Length())) : sizes,
+            render, &expected, SizesAround(sizes, static_cast<std::size_t>(expected.Length())),
             what);
         // A NULL error pointer is allowed.
         {

@@ -231,10 +231,6 @@ std::vector<Call> Calls() {
                              "", false});
         }
         for (int style = LUMO_KANJI_PLAIN; style <= LUMO_KANJI_RECEIPT + 1; ++style) {
-            // ToKanji writes every fraction digit: records of a few thousand places make it
-            // allocate; those at the ends of the int range are left to the fuzz target.
-            if (a.place > 4096 || a.place < -4096)
-                continue;
             calls.push_back(
                 {"ToKanji" + Record(a) + " " + std::to_string(style),
                  [a, style] {
