@@ -16,9 +16,9 @@
 // grouping, an unbalanced bracket, no digits, too many digits; and for good text the record,
 // as ParseStrict reads the plain digits. It leaves out what the header does not settle, and
 // then only the invariants are checked: texts with kanji numerals or other characters beyond
-// these pieces, repeated or misplaced 円 and 也, and
-// faults found only at the end of a text that has an earlier one (an unclosed bracket, no
-// digits).
+// these pieces, repeated or misplaced 円 and 也, a sign or a closing bracket that closes nothing
+// after spaces that follow the number, and faults found only at the end of a text that has an
+// earlier one (an unclosed bracket, no digits).
 //
 // The read-back: the record rendered with every mark and form GetString has (grouping, yen,
 // sign, triangle, plus, full width, alignment) reads as the plain rendering with the same
