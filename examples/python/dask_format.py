@@ -40,8 +40,11 @@ def write_amounts(path: Path, rows: int, seed: int = 20240605) -> None:
 
 
 def format_partition(frame: pd.DataFrame) -> pd.DataFrame:
-    """One partition: the amounts rendered in C++, the GIL released, on whichever worker."""
-    shown = format_many(frame["amount"].to_numpy(), **OPTIONS)
+    """One partition: the amounts rendered in C++, the GIL released, on whichever worker.
+
+    One thread: each worker process has one core of the cluster's plan (threads_per_worker=1).
+    """
+    shown = format_many(frame["amount"].to_numpy(), threads=1, **OPTIONS)
     return frame.assign(shown=pd.Series(shown, index=frame.index, dtype=object))
 
 

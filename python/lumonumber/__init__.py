@@ -52,43 +52,63 @@ def _collected(faults: Optional[list]) -> List[ItemError]:
     return [ItemError(*fault) for fault in faults or ()]
 
 
-def format_many(values: Any, *, errors: str = "raise", input: str = "strict", **options: Any):
+def format_many(
+    values: Any,
+    *,
+    errors: str = "raise",
+    input: str = "strict",
+    output: str = "objects",
+    threads: Optional[int] = None,
+    **options: Any,
+):
     """Renders every value of a sequence or NumPy array in one call, in C++.
 
     values: a list, tuple or other iterable, or a NumPy array, of str, int, Decimal, float or
     Number (arrays of integers, floats, str and bytes are read straight from their buffer).
     The options are those of Number.format (comma=True, yen=True, round="half", ...). The
-    rendering runs with the GIL released, so threads can format other data meanwhile.
+    reading and rendering run with the GIL released, shared among `threads` threads (None:
+    the processors this process may run on; inputs under 16,384 values use one thread), so
+    that other Python threads run meanwhile. Pass threads=1 where processes already share
+    the machine (one dask worker per core, for example).
 
-    Returns a list of str (bytes with encoding="shift_jis"), or for an array an object array
-    of its shape. Missing values (None, NaN, pandas.NA) give None.
+    output: "objects" (default) returns a list of str (bytes with encoding="shift_jis"), or
+    for an array an object array of its shape, with None for missing values (None, NaN,
+    pandas.NA). "bytes" returns a NumPy array of fixed-width bytes (dtype 'S', as wide as the
+    longest text) of the input's shape, holding the texts in UTF-8 (Shift_JIS with
+    encoding="shift_jis") and b"" for missing and bad values: no Python object is made per
+    value, which makes it several times faster for large inputs, and the array is ready for
+    writing out (b"\n".join(result), result.tofile, pandas).
+
+        >>> format_many(["1000", "-2500000"], comma=True, output="bytes")
+        array([b'1,000', b'-2,500,000'], dtype='|S10')
 
     input: "strict" reads text as Number(str) does; "formatted" as parse_formatted does, so
     that rendered amounts ('△¥1,234', full-width digits, kanji numerals) are rendered anew.
 
-    errors: "raise" (default) raises ParseError for the first bad item (TypeError for an item
-    of an unsupported type), with its index in the message and in .index; "coerce" gives None
-    for bad items; "collect" gives None for them and returns (results, errors), errors a list
-    of ItemError(index, kind, position, message) in input order.
+    errors: "raise" (default) raises ParseError for the first bad item in input order
+    (TypeError for an item of an unsupported type), with its index in the message and in
+    .index; "coerce" gives None (b"" for output="bytes") for bad items; "collect" does the
+    same and returns (results, errors), errors a list of ItemError(index, kind, position,
+    message) in input order.
 
         >>> texts, errors = format_many(["1", "x", "2"], errors="collect")
         >>> texts, [(e.index, e.kind, e.position) for e in errors]
         (['1', None, '2'], [(1, 'unexpected character', 0)])
     """
-    results, faults = _core._format_many(values, errors, input, options)
+    results, faults = _core._format_many(values, errors, input, output, threads, options)
     if errors == "collect":
         return results, _collected(faults)
     return results
 
 
-def parse_many(values: Any, *, errors: str = "raise"):
+def parse_many(values: Any, *, errors: str = "raise", threads: Optional[int] = None):
     """Reads every value as parse_formatted does; a list (or object array) of Number.
 
     Items that are Numbers, ints or Decimals are read as Number() reads them; missing values
-    give None. errors is as for format_many: "raise", "coerce" or "collect" (which returns
-    (numbers, errors)).
+    give None. errors and threads are as for format_many: errors "raise", "coerce" or
+    "collect" (which returns (numbers, errors)).
     """
-    results, faults = _core._parse_many(values, errors)
+    results, faults = _core._parse_many(values, errors, threads)
     if errors == "collect":
         return results, _collected(faults)
     return results

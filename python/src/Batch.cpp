@@ -1,4 +1,16 @@
 // format_many and parse_many: whole sequences and NumPy arrays in one call.
+//
+// A call runs in up to four steps:
+//  1. Copy (GIL held, threads): the ASCII str items of a list, tuple or object array are
+//     copied out, their objects only read, never changed; every other item is noted.
+//  2. Python (GIL held, this thread): the noted items are held and read through Python (ints,
+//     Decimals, other str, ...). The input is not read after these two steps, so another
+//     thread may change it afterwards without changing the result.
+//  3. Work (GIL released, threads): texts are parsed and records rendered, each thread into a
+//     block of its own; NumPy arrays of numbers, str and bytes are read here from their buffer.
+//  4. Results (GIL held): the faults are raised or collected in input order, and the texts
+//     become Python objects, or are copied (threads, GIL released) into a NumPy bytes array.
+// The threads of a step work on contiguous parts of the input, the same parts in every step.
 #include "Batch.h"
 
 #include <pybind11/numpy.h>
@@ -6,12 +18,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "Conversion.h"
 #include "Errors.h"
+#include "Parallel.h"
 #include "Render.h"
+#include "TextArena.h"
 
 namespace lumo {
 namespace python {
@@ -22,12 +39,34 @@ using namespace pybind11::literals;
 
 enum class ErrorMode { kRaise, kCollect, kCoerce };
 enum class InputMode { kStrict, kFormatted };
-enum ItemState : unsigned char { kReady, kMissing, kBad };
+enum class OutputMode { kObjects, kBytes };
 
-// Items are read, rendered and turned into Python objects a block at a time, so that the
-// buffers stay small, warm in the cache and reused, and the first bad item in input order is
-// the one raised.
-constexpr std::size_t kBlockItems = 16384;
+// What is known of an item; the first states are left by the copy and Python steps, the work
+// step turns texts into records or faults.
+enum ItemState : unsigned char {
+    kAsciiText,     // an ASCII str, copied by the copy step
+    kPython,        // read by the Python step: see its PythonItem
+    kUtf8Text,      // the UTF-8 of a str (the Python step), still to be read
+    kShiftJisText,  // a bytes item in Shift_JIS (formatted input), still to be read
+    kRecord,        // a record, rendered or to be rendered
+    kMissing,       // None, NaN, pandas.NA
+    kBad,           // a value that is no amount a record holds
+    kUnsupported,   // a type that holds no amount
+    kRefused,       // a value that kanji numerals do not write
+};
+
+bool IsFault(unsigned char state) {
+    return state == kBad || state == kUnsupported || state == kRefused;
+}
+
+// A thread of its own is started only for a part of at least this many items, so that its
+// start (tens of microseconds) stays small beside its work; smaller inputs run on the calling
+// thread alone.
+constexpr std::size_t kLeastItemsPerThread = 8192;
+
+// The rendered bytes reserved per item ahead of the work: an amount with commas and a few
+// marks; longer texts grow the block.
+constexpr std::size_t kTypicalTextBytes = 24;
 
 constexpr long long kLargestExact = 999'999'999'999'999'999LL;
 const char kUnsupportedType[] = "unsupported type";
@@ -57,157 +96,41 @@ InputMode InputModeNamed(const std::string& name) {
                           name + "\"");
 }
 
+OutputMode OutputModeNamed(const std::string& name) {
+    if (name == "objects") {
+        return OutputMode::kObjects;
+    }
+    if (name == "bytes") {
+        return OutputMode::kBytes;
+    }
+    throw py::value_error("format_many(): output must be \"objects\" or \"bytes\", not \"" + name +
+                          "\"");
+}
+
+// threads=None: the processors this process may run on; else a whole number from 1 (more
+// than kMostThreads are taken as kMostThreads).
+unsigned ThreadCountOf(py::handle threads, const char* function) {
+    if (threads.is_none()) {
+        return DefaultThreadCount();
+    }
+    if (PyBool_Check(threads.ptr()) || !PyLong_Check(threads.ptr())) {
+        throw py::type_error(std::string(function) + "(): threads must be None or an int, not " +
+                             py::str(py::type::of(threads).attr("__name__")).cast<std::string>());
+    }
+    int overflow = 0;
+    const long long count = PyLong_AsLongLongAndOverflow(threads.ptr(), &overflow);
+    if (overflow < 0 || (overflow == 0 && count < 1)) {
+        throw py::value_error(std::string(function) + "(): threads must be at least 1");
+    }
+    return overflow > 0 || count > kMostThreads ? kMostThreads : static_cast<unsigned>(count);
+}
+
 bool IsPandasMissing(PyObject* object) {
     // pandas.NA, without importing pandas: its type is pandas._libs.missing.NAType.
     const char* name = Py_TYPE(object)->tp_name;
     const std::size_t length = std::strlen(name);
     return length >= 6 && std::strcmp(name + length - 6, "NAType") == 0;
 }
-
-// The records of one block of items, with the state of each; faults are raised, collected or
-// dropped as the error mode says.
-class Block {
-public:
-    Block(ErrorMode errors, InputMode input) : errors_(errors), input_(input) {}
-
-    void Start(std::size_t first) {
-        first_ = first;
-        records_.clear();
-        states_.clear();
-    }
-
-    void AddMissing() {
-        records_.emplace_back();
-        states_.push_back(kMissing);
-    }
-
-    void AddRecord(const CLumoNumber& record) {
-        records_.push_back(record);
-        states_.push_back(kReady);
-    }
-
-    // A bad item. makeValue gives the item as a Python object, built only for a message.
-    template <typename MakeValue>
-    void AddFault(const Fault& fault, bool unsupported, MakeValue makeValue) {
-        const long long index = static_cast<long long>(first_ + records_.size());
-        if (errors_ == ErrorMode::kRaise) {
-            const py::object value = makeValue();
-            if (unsupported) {
-                throw py::type_error(
-                    "item " + std::to_string(index) + ": " + kUnsupportedType + " " +
-                    py::str(py::type::of(value).attr("__name__")).cast<std::string>() + ": " +
-                    FaultMessage(fault, value));
-            }
-            RaiseParseError(fault, value, index);
-        }
-        if (errors_ == ErrorMode::kCollect) {
-            const py::object value = makeValue();
-            Collect(index, fault, FaultMessage(fault, value));
-        }
-        records_.emplace_back();
-        states_.push_back(kBad);
-    }
-
-    // An item of the block found bad after reading (a value that kanji numerals do not write).
-    void MarkBad(std::size_t offset, const char* kind, py::handle value) {
-        Fault fault;
-        fault.kind = kind;
-        states_[offset] = kBad;
-        const long long index = static_cast<long long>(first_ + offset);
-        if (errors_ == ErrorMode::kRaise) {
-            throw py::value_error("item " + std::to_string(index) + ": " +
-                                  FaultMessage(fault, value));
-        }
-        if (errors_ == ErrorMode::kCollect) {
-            Collect(index, fault, FaultMessage(fault, value));
-        }
-    }
-
-    // One Python object: missing, read, or a fault.
-    void AddObject(py::handle item) {
-        PyObject* object = item.ptr();
-        if (object == Py_None || (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object)))) {
-            AddMissing();
-            return;
-        }
-        CLumoNumber record;
-        Fault fault;
-        const ReadStatus status = input_ == InputMode::kFormatted
-                                      ? ReadFormatted(item, record, fault)
-                                      : ReadStrict(item, record, fault);
-        if (status == ReadStatus::kOk) {
-            AddRecord(record);
-            return;
-        }
-        const bool unsupported = status == ReadStatus::kUnsupported;
-        if (unsupported && IsPandasMissing(object)) {
-            AddMissing();
-            return;
-        }
-        if (unsupported) {
-            fault.kind = kUnsupportedType;
-        }
-        AddFault(fault, unsupported, [&] { return py::reinterpret_borrow<py::object>(item); });
-    }
-
-    // Text of an array item: UTF-8 (characters true) or bytes.
-    template <typename MakeValue>
-    void AddText(std::string_view text, bool characters, MakeValue makeValue) {
-        lumo::ParseResult result;
-        if (input_ == InputMode::kFormatted) {
-            result = lumo::ParseFormatted(
-                text, characters ? lumo::TextEncoding::kUtf8 : lumo::TextEncoding::kShiftJis);
-        } else {
-            result = lumo::ParseStrict(text);
-        }
-        CLumoNumber record;
-        Fault fault;
-        if (TakeParseResult(result, text, characters, record, fault)) {
-            AddRecord(record);
-        } else {
-            AddFault(fault, false, makeValue);
-        }
-    }
-
-    template <typename Integer>
-    void AddInteger(Integer value) {
-        bool tooLarge = value > static_cast<Integer>(kLargestExact);
-        if constexpr (std::is_signed<Integer>::value) {
-            tooLarge = tooLarge || value < -kLargestExact;
-        }
-        if (tooLarge) {
-            Fault fault;
-            fault.kind = lumo::ParseErrorText(lumo::ParseError::kTooManyDigits);
-            AddFault(fault, false, [&] { return py::object(py::int_(value)); });
-            return;
-        }
-        CLumoNumber record;
-        record.m_llValue = static_cast<long long>(value);  // as Number(int): no normalization
-        AddRecord(record);
-    }
-
-    std::size_t size() const { return records_.size(); }
-    const CLumoNumber& record(std::size_t offset) const { return records_[offset]; }
-    ItemState state(std::size_t offset) const { return static_cast<ItemState>(states_[offset]); }
-    py::object faults() const {
-        return errors_ == ErrorMode::kCollect ? py::object(faults_) : py::object(py::none());
-    }
-
-private:
-    void Collect(long long index, const Fault& fault, const std::string& message) {
-        faults_.append(py::make_tuple(
-            index, fault.kind,
-            fault.position < 0 ? py::object(py::none()) : py::object(py::int_(fault.position)),
-            message));
-    }
-
-    ErrorMode errors_;
-    InputMode input_;
-    std::size_t first_ = 0;
-    std::vector<CLumoNumber> records_;
-    std::vector<unsigned char> states_;
-    py::list faults_;
-};
 
 bool NumpyLoaded() {
     return PyDict_GetItemString(PyImport_GetModuleDict(), "numpy") != nullptr;
@@ -231,88 +154,186 @@ void AppendUtf8(char32_t c, std::string& out) {
     }
 }
 
-// The input: a sequence, or a NumPy array read straight from its buffer by dtype.
+// An item of a Python object that the copy step left to Python, with what Python made of it.
+struct PythonItem {
+    std::size_t index = 0;
+    py::object value;  // held, for its text and messages, whatever happens to the input
+    unsigned char state = kPython;
+    CLumoNumber record;
+    Fault fault;
+    std::string_view text;  // for kUtf8Text and kShiftJisText: kept alive by value
+};
+
+// A bad item found by the work step. text is the copied ASCII text of a str item, from which
+// its value is made again for the message (the input itself is not read after the copy).
+struct FoundFault {
+    std::size_t index = 0;
+    unsigned char state = kBad;
+    Fault fault;
+    std::string text;
+    bool fromText = false;
+};
+
+// The share of the input of one thread, the same in every step.
+struct Part {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // Copy step: the texts of the ASCII str items, one after the other; copiedEnds[i] is where
+    // that of item begin + i ends (other items add nothing).
+    TextArena copied;
+    std::vector<std::size_t> copiedEnds;
+    std::vector<std::size_t> pythonItems;  // the indices left to Python
+    // Work step: the rendered texts, as the copied ones; or for parse_many the records.
+    TextArena rendered;
+    std::vector<std::size_t> renderedEnds;
+    std::size_t longest = 0;
+    std::vector<CLumoNumber> records;
+    std::vector<FoundFault> faults;  // in input order
+};
+
+// Reads text into a record or a fault: strictly, or as formatted text in UTF-8 (characters
+// true, positions counted in characters) or Shift_JIS.
+bool ReadText(std::string_view text, bool characters, InputMode input, CLumoNumber& record,
+              Fault& fault) {
+    const lumo::ParseResult result =
+        input == InputMode::kFormatted
+            ? lumo::ParseFormatted(
+                  text, characters ? lumo::TextEncoding::kUtf8 : lumo::TextEncoding::kShiftJis)
+            : lumo::ParseStrict(text);
+    return TakeParseResult(result, text, characters, record, fault);
+}
+
+template <typename Integer>
+bool ReadInteger(Integer value, CLumoNumber& record, Fault& fault) {
+    bool tooLarge = value > static_cast<Integer>(kLargestExact);
+    if constexpr (std::is_signed<Integer>::value) {
+        tooLarge = tooLarge || value < -kLargestExact;
+    }
+    if (tooLarge) {
+        fault.kind = lumo::ParseErrorText(lumo::ParseError::kTooManyDigits);
+        fault.position = -1;
+        return false;
+    }
+    record = CLumoNumber();
+    record.m_llValue = static_cast<long long>(value);  // as Number(int): no normalization
+    return true;
+}
+
+// The input: Python objects (a list, a tuple, a tuple made of another iterable, or a NumPy
+// object array), or a NumPy array of numbers, str or bytes read straight from its buffer.
 class Source {
 public:
     explicit Source(py::handle values) {
-        if (PyUnicode_Check(values.ptr()) || PyBytes_Check(values.ptr())) {
+        PyObject* object = values.ptr();
+        if (PyUnicode_Check(object) || PyBytes_Check(object)) {
             throw py::type_error("a str or bytes is one value, not a sequence of values");
         }
         if (NumpyLoaded() && py::isinstance<py::array>(values)) {
             OpenArray(py::reinterpret_borrow<py::array>(values));
             return;
         }
-        kind_ = Kind::kSequence;
-        // A tuple of its own: the GIL is let go between blocks, and another thread may change
-        // a list meanwhile.
-        keep_ = py::reinterpret_steal<py::object>(PySequence_Tuple(values.ptr()));
+        kind_ = Kind::kObjects;
+        // A list or tuple is read as it is (its items are read before the GIL is let go);
+        // another iterable through a tuple of its items.
+        keep_ = py::reinterpret_steal<py::object>(PyList_Check(object) || PyTuple_Check(object)
+                                                      ? PySequence_Fast(object, "")
+                                                      : PySequence_Tuple(object));
         if (!keep_) {
             throw py::error_already_set();
         }
-        size_ = static_cast<std::size_t>(PyTuple_GET_SIZE(keep_.ptr()));
+        data_ = PySequence_Fast_ITEMS(keep_.ptr());
+        size_ = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(keep_.ptr()));
     }
 
     std::size_t size() const { return size_; }
     // The shape of an array input; empty for a sequence.
     const std::vector<py::ssize_t>& shape() const { return shape_; }
+    // True when the items are Python objects, for the copy and Python steps.
+    bool objects() const { return kind_ == Kind::kObjects; }
 
-    // Reads items [first, last) into the block.
-    void Read(std::size_t first, std::size_t last, Block& block) const {
+    // The copy step for one part (objects() only), with the GIL held by the thread that waits
+    // for this one: reads object fields only (no reference counts, no calls), so that no other
+    // thread, Python's or this call's, changes what it reads.
+    void Copy(Part& part, std::vector<unsigned char>& states) const {
+        PyObject* const* items = static_cast<PyObject* const*>(data_);
+        part.copiedEnds.reserve(part.end - part.begin);
+        for (std::size_t k = part.begin; k < part.end; ++k) {
+            PyObject* item = items[k];
+            if (item == Py_None) {
+                states[k] = kMissing;
+            } else if (Py_TYPE(item) == &PyUnicode_Type && PyUnicode_IS_COMPACT_ASCII(item)) {
+                part.copied.Append(static_cast<const char*>(PyUnicode_DATA(item)),
+                                   static_cast<std::size_t>(PyUnicode_GET_LENGTH(item)));
+                states[k] = kAsciiText;
+            } else {
+                part.pythonItems.push_back(k);
+                states[k] = kPython;
+            }
+            part.copiedEnds.push_back(part.copied.size());
+        }
+    }
+
+    // Holds the items that the copy step left to Python (from every part, in input order).
+    // Calls no Python code, so the input cannot change meanwhile.
+    std::vector<PythonItem> HoldPythonItems(const std::vector<Part>& parts) const {
+        PyObject* const* items = static_cast<PyObject* const*>(data_);
+        std::vector<PythonItem> held;
+        std::size_t count = 0;
+        for (const Part& part : parts) {
+            count += part.pythonItems.size();
+        }
+        held.reserve(count);
+        for (const Part& part : parts) {
+            for (std::size_t index : part.pythonItems) {
+                held.emplace_back();
+                held.back().index = index;
+                held.back().value = py::reinterpret_borrow<py::object>(items[index]);
+            }
+        }
+        return held;
+    }
+
+    // Reads item index of an array (not objects()) into a text to read, a record or a fault,
+    // without Python. scratch is the caller's, for the UTF-8 of UCS-4 items.
+    unsigned char ReadArrayItem(std::size_t index, std::string& scratch, std::string_view& text,
+                                CLumoNumber& record, Fault& fault) const {
         switch (kind_) {
-            case Kind::kSequence: {
-                for (std::size_t i = first; i < last; ++i) {
-                    block.AddObject(PyTuple_GET_ITEM(keep_.ptr(), static_cast<Py_ssize_t>(i)));
-                }
+            case Kind::kObjects:
                 break;
-            }
-            case Kind::kObjects: {
-                PyObject* const* items = static_cast<PyObject* const*>(data_);
-                for (std::size_t i = first; i < last; ++i) {
-                    block.AddObject(items[i]);
-                }
-                break;
-            }
             case Kind::kSigned:
-                ReadIntegers<long long>(first, last, block);
-                break;
+                return ReadInteger(static_cast<const long long*>(data_)[index], record, fault)
+                           ? kRecord
+                           : kBad;
             case Kind::kUnsigned:
-                ReadIntegers<unsigned long long>(first, last, block);
-                break;
+                return ReadInteger(static_cast<const unsigned long long*>(data_)[index], record,
+                                   fault)
+                           ? kRecord
+                           : kBad;
             case Kind::kFloat32:
-                ReadFloats<float>(first, last, block);
-                break;
+                return ReadFloat(static_cast<const float*>(data_)[index], record);
             case Kind::kFloat64:
-                ReadFloats<double>(first, last, block);
-                break;
+                return ReadFloat(static_cast<const double*>(data_)[index], record);
             case Kind::kUnicode:
-                ReadUnicode(first, last, block);
-                break;
-            case Kind::kBytes:
-                ReadBytes(first, last, block);
-                break;
+                text = Utf8OfUcs4(index, scratch);
+                return kUtf8Text;
+            case Kind::kBytes: {
+                const char* item = static_cast<const char*>(data_) + index * itemSize_;
+                std::size_t length = itemSize_;
+                while (length > 0 && item[length - 1] == '\0') {
+                    --length;
+                }
+                text = std::string_view(item, length);
+                return kShiftJisText;  // strict input reads it as ASCII
+            }
         }
+        return kMissing;
     }
 
-    // Item `index` as a Python object, for messages.
-    py::object Item(std::size_t index) const {
-        if (kind_ == Kind::kSequence) {
-            return py::reinterpret_borrow<py::object>(
-                PyTuple_GET_ITEM(keep_.ptr(), static_cast<Py_ssize_t>(index)));
-        }
-        return keep_.attr("item")(index);
-    }
+    // Item index of an array as a Python object, for messages.
+    py::object ArrayItem(std::size_t index) const { return keep_.attr("item")(index); }
 
 private:
-    enum class Kind {
-        kSequence,
-        kObjects,
-        kSigned,
-        kUnsigned,
-        kFloat32,
-        kFloat64,
-        kUnicode,
-        kBytes
-    };
+    enum class Kind { kObjects, kSigned, kUnsigned, kFloat32, kFloat64, kUnicode, kBytes };
 
     void OpenArray(const py::array& array) {
         shape_.assign(array.shape(), array.shape() + array.ndim());
@@ -354,72 +375,256 @@ private:
         itemSize_ = static_cast<std::size_t>(contiguous.itemsize());
     }
 
-    template <typename Integer>
-    void ReadIntegers(std::size_t first, std::size_t last, Block& block) const {
-        const Integer* items = static_cast<const Integer*>(data_);
-        for (std::size_t i = first; i < last; ++i) {
-            block.AddInteger(items[i]);
-        }
-    }
-
     template <typename Floating>
-    void ReadFloats(std::size_t first, std::size_t last, Block& block) const {
-        const Floating* items = static_cast<const Floating*>(data_);
-        for (std::size_t i = first; i < last; ++i) {
-            if (std::isnan(items[i])) {
-                block.AddMissing();
-            } else {
-                block.AddRecord(CLumoNumber(items[i]));
-            }
+    static unsigned char ReadFloat(Floating value, CLumoNumber& record) {
+        if (std::isnan(value)) {
+            return kMissing;
         }
+        record = CLumoNumber(value);
+        return kRecord;
     }
 
     // Fixed-width str items (dtype '<U'): UCS-4, padded with NULs that are no part of them.
-    void ReadUnicode(std::size_t first, std::size_t last, Block& block) const {
-        const std::size_t width = itemSize_ / 4;
-        std::vector<char32_t> item(width);
-        std::string utf8;
-        for (std::size_t i = first; i < last; ++i) {
-            std::memcpy(item.data(), static_cast<const char*>(data_) + i * itemSize_, itemSize_);
-            std::size_t length = width;
-            while (length > 0 && item[length - 1] == 0) {
-                --length;
-            }
-            utf8.clear();
-            for (std::size_t k = 0; k < length; ++k) {
-                if (item[k] > 0x10FFFF || (item[k] >= 0xD800 && item[k] <= 0xDFFF)) {
-                    utf8 += '\x01';  // no character; the parser reports it where it stands
-                } else {
-                    AppendUtf8(item[k], utf8);
-                }
-            }
-            block.AddText(utf8, true, [&] {
-                return py::reinterpret_steal<py::object>(PyUnicode_FromKindAndData(
-                    PyUnicode_4BYTE_KIND, item.data(), static_cast<Py_ssize_t>(length)));
-            });
+    std::string_view Utf8OfUcs4(std::size_t index, std::string& utf8) const {
+        const char* item = static_cast<const char*>(data_) + index * itemSize_;
+        const auto character = [item](std::size_t i) {
+            char32_t c = 0;
+            std::memcpy(&c, item + i * 4, 4);  // the buffer need not be aligned for char32_t
+            return c;
+        };
+        std::size_t length = itemSize_ / 4;
+        while (length > 0 && character(length - 1) == 0) {
+            --length;
         }
+        utf8.clear();
+        for (std::size_t i = 0; i < length; ++i) {
+            const char32_t c = character(i);
+            if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+                utf8 += '\x01';  // no character; the parser reports it where it stands
+            } else {
+                AppendUtf8(c, utf8);
+            }
+        }
+        return utf8;
     }
 
-    // Fixed-width bytes items (dtype 'S'): ASCII for strict input, Shift_JIS for formatted.
-    void ReadBytes(std::size_t first, std::size_t last, Block& block) const {
-        for (std::size_t i = first; i < last; ++i) {
-            const char* item = static_cast<const char*>(data_) + i * itemSize_;
-            std::size_t length = itemSize_;
-            while (length > 0 && item[length - 1] == '\0') {
-                --length;
-            }
-            block.AddText(std::string_view(item, length), false,
-                          [&] { return py::object(py::bytes(item, length)); });
-        }
-    }
-
-    Kind kind_ = Kind::kSequence;
-    py::object keep_;  // the sequence, or the flat contiguous array
+    Kind kind_ = Kind::kObjects;
+    py::object keep_;  // the list or tuple, or the flat contiguous array
     const void* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t itemSize_ = 0;
     std::vector<py::ssize_t> shape_;
 };
+
+// The Python step: reads every held item as Number(x) (or parse_formatted) does. Stops before
+// an item whose reading raises a Python error, keeping the error in `pending` and returning
+// that item's index (else `count`), so that bad items before it are handled first.
+std::size_t ReadPythonItems(std::vector<PythonItem>& items, InputMode input, std::size_t count,
+                            std::exception_ptr& pending) {
+    for (PythonItem& item : items) {
+        PyObject* object = item.value.ptr();
+        try {
+            if (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object))) {
+                item.state = kMissing;
+            } else if (PyUnicode_Check(object)) {
+                item.text = Utf8Of(object);  // the UTF-8 stays with the str, which is held
+                item.state = kUtf8Text;
+            } else if (input == InputMode::kFormatted && PyBytes_Check(object)) {
+                item.text = std::string_view(PyBytes_AS_STRING(object),
+                                             static_cast<std::size_t>(PyBytes_GET_SIZE(object)));
+                item.state = kShiftJisText;
+            } else {
+                const ReadStatus status = input == InputMode::kFormatted
+                                              ? ReadFormatted(object, item.record, item.fault)
+                                              : ReadStrict(object, item.record, item.fault);
+                if (status == ReadStatus::kOk) {
+                    item.state = kRecord;
+                } else if (status == ReadStatus::kFault) {
+                    item.state = kBad;
+                } else if (IsPandasMissing(object)) {
+                    item.state = kMissing;
+                } else {
+                    item.state = kUnsupported;
+                    item.fault.kind = kUnsupportedType;
+                    item.fault.position = -1;
+                }
+            }
+        } catch (...) {
+            pending = std::current_exception();
+            return item.index;
+        }
+    }
+    return count;
+}
+
+// The work step for one part: every item of [part.begin, part.end) read into a record or a
+// fault and, with render, rendered; without the GIL.
+void Work(const Source& source, InputMode input, const RenderOptions* render,
+          const std::vector<PythonItem>& pythonItems, std::vector<unsigned char>& states,
+          Part& part) {
+    std::string scratch;
+    auto python = std::lower_bound(
+        pythonItems.begin(), pythonItems.end(), part.begin,
+        [](const PythonItem& item, std::size_t index) { return item.index < index; });
+    const std::size_t items = part.end - part.begin;
+    if (render != nullptr) {
+        part.renderedEnds.reserve(items);
+        part.rendered.Reserve(items * kTypicalTextBytes);
+    } else {
+        part.records.resize(items);
+    }
+    for (std::size_t i = 0; i < items; ++i) {
+        const std::size_t k = part.begin + i;
+        std::string_view text;
+        CLumoNumber record;
+        Fault fault;
+        unsigned char state = source.objects() ? states[k] : static_cast<unsigned char>(kPython);
+        if (state == kAsciiText) {
+            const std::size_t start = i == 0 ? 0 : part.copiedEnds[i - 1];
+            text = std::string_view(part.copied.data() + start, part.copiedEnds[i] - start);
+            state = kUtf8Text;
+        } else if (state == kPython && source.objects()) {
+            const PythonItem& item = *python++;
+            state = item.state;
+            text = item.text;
+            record = item.record;
+            fault = item.fault;
+        } else if (state == kPython) {
+            state = source.ReadArrayItem(k, scratch, text, record, fault);
+        }
+        if (state == kUtf8Text || state == kShiftJisText) {
+            state = ReadText(text, state == kUtf8Text, input, record, fault) ? kRecord : kBad;
+        }
+        if (state == kRecord && render != nullptr) {
+            const std::size_t start = part.rendered.size();
+            lumo::KanjiError error = lumo::KanjiError::kNone;
+            if (AppendRendered(record, *render, part.rendered, error)) {
+                part.longest = std::max(part.longest, part.rendered.size() - start);
+            } else {
+                state = kRefused;
+                fault.kind = KanjiFaultText(error);
+                fault.position = -1;
+            }
+        }
+        if (render != nullptr) {
+            part.renderedEnds.push_back(part.rendered.size());
+        } else {
+            part.records[i] = record;
+        }
+        if (IsFault(state)) {
+            FoundFault found;
+            found.index = k;
+            found.state = state;
+            found.fault = fault;
+            // The copied text of an ASCII str, for its value in the message; held items and
+            // array items are found again by index.
+            if (source.objects() && states[k] == kAsciiText) {
+                found.text.assign(text.data(), text.size());
+                found.fromText = true;
+            }
+            part.faults.push_back(std::move(found));
+        }
+        states[k] = state;
+    }
+}
+
+// Raises, collects or drops the faults of bad items as the error mode says, given in input
+// order.
+class FaultHandler {
+public:
+    FaultHandler(ErrorMode errors, const Source& source, const std::vector<PythonItem>& pythonItems)
+        : errors_(errors), source_(source), pythonItems_(pythonItems) {}
+
+    bool handles() const { return errors_ != ErrorMode::kCoerce; }
+
+    void Handle(const FoundFault& found) {
+        if (errors_ == ErrorMode::kCoerce) {
+            return;
+        }
+        const long long index = static_cast<long long>(found.index);
+        const Fault& fault = found.fault;
+        const py::object value = ValueOf(found);
+        if (errors_ == ErrorMode::kCollect) {
+            faults_.append(py::make_tuple(
+                index, fault.kind,
+                fault.position < 0 ? py::object(py::none()) : py::object(py::int_(fault.position)),
+                FaultMessage(fault, value)));
+            return;
+        }
+        switch (found.state) {
+            case kUnsupported:
+                throw py::type_error(
+                    "item " + std::to_string(index) + ": " + kUnsupportedType + " " +
+                    py::str(py::type::of(value).attr("__name__")).cast<std::string>() + ": " +
+                    FaultMessage(fault, value));
+            case kRefused:
+                throw py::value_error("item " + std::to_string(index) + ": " +
+                                      FaultMessage(fault, value));
+            default:
+                RaiseParseError(fault, value, index);
+        }
+    }
+
+    py::object faults() const {
+        return errors_ == ErrorMode::kCollect ? py::object(faults_) : py::object(py::none());
+    }
+
+private:
+    py::object ValueOf(const FoundFault& found) const {
+        if (found.fromText) {
+            return py::str(found.text);
+        }
+        if (!source_.objects()) {
+            return source_.ArrayItem(found.index);
+        }
+        const auto item = std::lower_bound(
+            pythonItems_.begin(), pythonItems_.end(), found.index,
+            [](const PythonItem& held, std::size_t index) { return held.index < index; });
+        return item->value;
+    }
+
+    ErrorMode errors_;
+    const Source& source_;
+    const std::vector<PythonItem>& pythonItems_;
+    py::list faults_;
+};
+
+// The parts of a call over count items, with the threads given.
+std::vector<Part> PartsOf(std::size_t count, unsigned threads) {
+    const std::size_t parts = PartCount(count, threads, kLeastItemsPerThread);
+    std::vector<Part> result(parts);
+    for (std::size_t p = 0; p < parts; ++p) {
+        result[p].begin = PartBegin(p, parts, count);
+        result[p].end = PartBegin(p + 1, parts, count);
+    }
+    return result;
+}
+
+// Steps 1 to 3 over the whole input; returns the items read (the count, or less when reading
+// an item raised a Python error, then kept in pending).
+std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptions* render,
+                        std::vector<Part>& parts, std::vector<PythonItem>& pythonItems,
+                        std::vector<unsigned char>& states, std::exception_ptr& pending) {
+    std::size_t count = source.size();
+    if (source.objects()) {
+        RunInParts(count, parts.size(),
+                   [&](std::size_t p, std::size_t, std::size_t) { source.Copy(parts[p], states); });
+        pythonItems = source.HoldPythonItems(parts);
+        count = ReadPythonItems(pythonItems, input, count, pending);
+        if (count < source.size()) {
+            // The items from the one that raised on are not read; the parts end there.
+            for (Part& part : parts) {
+                part.begin = std::min(part.begin, count);
+                part.end = std::min(part.end, count);
+            }
+        }
+    }
+    py::gil_scoped_release release;
+    RunInParts(count, parts.size(), [&](std::size_t p, std::size_t, std::size_t) {
+        Work(source, input, render, pythonItems, states, parts[p]);
+    });
+    return count;
+}
 
 // A list for the results, or an object array of the input's shape; Set steals a reference.
 class Results {
@@ -474,7 +679,7 @@ private:
 PyObject* NewText(const char* text, std::size_t length, bool ascii) {
     if (ascii) {
         PyObject* result = PyUnicode_New(static_cast<Py_ssize_t>(length), 127);
-        if (result != nullptr) {
+        if (result != nullptr && length != 0) {
             std::memcpy(PyUnicode_DATA(result), text, length);
         }
         return result;
@@ -482,85 +687,130 @@ PyObject* NewText(const char* text, std::size_t length, bool ascii) {
     return PyUnicode_DecodeUTF8(text, static_cast<Py_ssize_t>(length), nullptr);
 }
 
+// The rendered texts as a NumPy array of fixed-width bytes of the given shape, as wide as the
+// longest text (at least 1); shorter texts, and missing or bad items, padded with NULs. Every
+// item has been read (a call whose reading raised has raised before).
+py::array BytesArray(const std::vector<Part>& parts, std::size_t count,
+                     std::vector<py::ssize_t> shape) {
+    std::size_t width = 1;
+    for (const Part& part : parts) {
+        width = std::max(width, part.longest);
+    }
+    if (shape.empty()) {
+        shape.push_back(static_cast<py::ssize_t>(count));
+    }
+    py::array result(py::dtype("S" + std::to_string(width)), shape);
+    char* rows = static_cast<char*>(result.mutable_data());
+    py::gil_scoped_release release;
+    RunInParts(parts.size(), parts.size(), [&](std::size_t p, std::size_t, std::size_t) {
+        const Part& part = parts[p];
+        char* row = rows + part.begin * width;
+        std::size_t start = 0;
+        for (std::size_t end : part.renderedEnds) {
+            const std::size_t length = end - start;
+            if (length != 0) {
+                std::memcpy(row, part.rendered.data() + start, length);
+            }
+            std::memset(row + length, 0, width - length);
+            start = end;
+            row += width;
+        }
+    });
+    return result;
+}
+
 }  // namespace
 
 py::tuple FormatMany(py::handle values, const std::string& errors, const std::string& input,
-                     const py::dict& options) {
+                     const std::string& output, py::handle threads, const py::dict& options) {
     const RenderOptions render = ReadRenderOptions(options, "format_many");
-    Block block(ErrorModeNamed(errors, "format_many"), InputModeNamed(input));
+    const ErrorMode errorMode = ErrorModeNamed(errors, "format_many");
+    const InputMode inputMode = InputModeNamed(input);
+    const OutputMode outputMode = OutputModeNamed(output);
+    const unsigned threadCount = ThreadCountOf(threads, "format_many");
     const Source source(values);
     const std::size_t count = source.size();
-    Results results(count, source.shape());
-    const bool ascii = RendersAscii(render);
 
-    // The texts of a block one after the other; ends[k] is where that of item k ends.
-    std::string texts;
-    std::vector<std::size_t> ends;
-    std::vector<std::size_t> refused;  // items that kanji numerals do not write
-    std::vector<lumo::KanjiError> refusals;
-    for (std::size_t first = 0; first < count; first += kBlockItems) {
-        const std::size_t last = std::min(count, first + kBlockItems);
-        block.Start(first);
-        source.Read(first, last, block);
-        texts.clear();
-        ends.resize(block.size());
-        refused.clear();
-        refusals.clear();
-        {
-            py::gil_scoped_release release;
-            for (std::size_t k = 0; k < block.size(); ++k) {
-                if (block.state(k) == kReady) {
-                    lumo::KanjiError error = lumo::KanjiError::kNone;
-                    if (!AppendRendered(block.record(k), render, texts, error)) {
-                        refused.push_back(k);
-                        refusals.push_back(error);
-                    }
-                }
-                ends[k] = texts.size();
+    std::vector<Part> parts = PartsOf(count, threadCount);
+    std::vector<PythonItem> pythonItems;
+    std::vector<unsigned char> states(count, kMissing);
+    std::exception_ptr pending;
+    ReadAndWork(source, inputMode, &render, parts, pythonItems, states, pending);
+
+    FaultHandler handler(errorMode, source, pythonItems);
+    if (handler.handles()) {
+        for (const Part& part : parts) {
+            for (const FoundFault& found : part.faults) {
+                handler.Handle(found);
             }
         }
-        for (std::size_t r = 0; r < refused.size(); ++r) {
-            block.MarkBad(refused[r], KanjiFaultText(refusals[r]), source.Item(first + refused[r]));
-        }
+    }
+    if (pending) {
+        std::rethrow_exception(pending);
+    }
+    if (outputMode == OutputMode::kBytes) {
+        return py::make_tuple(BytesArray(parts, count, source.shape()), handler.faults());
+    }
+    Results results(count, source.shape());
+    const bool ascii = RendersAscii(render);
+    for (const Part& part : parts) {
         std::size_t start = 0;
-        for (std::size_t k = 0; k < block.size(); ++k) {
-            if (block.state(k) == kReady) {
-                const char* text = texts.data() + start;
-                const std::size_t length = ends[k] - start;
+        for (std::size_t i = 0; i < part.renderedEnds.size(); ++i) {
+            const std::size_t k = part.begin + i;
+            if (states[k] == kRecord) {
+                const char* text = part.rendered.data() + start;
+                const std::size_t length = part.renderedEnds[i] - start;
                 PyObject* item = render.shiftJis ? PyBytes_FromStringAndSize(
                                                        text, static_cast<Py_ssize_t>(length))
                                                  : NewText(text, length, ascii);
                 if (item == nullptr) {
                     throw py::error_already_set();
                 }
-                results.Set(first + k, item);
+                results.Set(k, item);
             } else {
-                results.SetNone(first + k);
+                results.SetNone(k);
             }
-            start = ends[k];
+            start = part.renderedEnds[i];
         }
     }
-    return py::make_tuple(results.Take(), block.faults());
+    return py::make_tuple(results.Take(), handler.faults());
 }
 
-py::tuple ParseMany(py::handle values, const std::string& errors) {
-    Block block(ErrorModeNamed(errors, "parse_many"), InputMode::kFormatted);
+py::tuple ParseMany(py::handle values, const std::string& errors, py::handle threads) {
+    const ErrorMode errorMode = ErrorModeNamed(errors, "parse_many");
+    const unsigned threadCount = ThreadCountOf(threads, "parse_many");
     const Source source(values);
     const std::size_t count = source.size();
-    Results results(count, source.shape());
-    for (std::size_t first = 0; first < count; first += kBlockItems) {
-        const std::size_t last = std::min(count, first + kBlockItems);
-        block.Start(first);
-        source.Read(first, last, block);
-        for (std::size_t k = 0; k < block.size(); ++k) {
-            if (block.state(k) == kReady) {
-                results.Set(first + k, py::cast(block.record(k)).release().ptr());
-            } else {
-                results.SetNone(first + k);
+
+    std::vector<Part> parts = PartsOf(count, threadCount);
+    std::vector<PythonItem> pythonItems;
+    std::vector<unsigned char> states(count, kMissing);
+    std::exception_ptr pending;
+    ReadAndWork(source, InputMode::kFormatted, nullptr, parts, pythonItems, states, pending);
+
+    FaultHandler handler(errorMode, source, pythonItems);
+    if (handler.handles()) {
+        for (const Part& part : parts) {
+            for (const FoundFault& found : part.faults) {
+                handler.Handle(found);
             }
         }
     }
-    return py::make_tuple(results.Take(), block.faults());
+    if (pending) {
+        std::rethrow_exception(pending);
+    }
+    Results results(count, source.shape());
+    for (const Part& part : parts) {
+        for (std::size_t i = 0; i < part.records.size(); ++i) {
+            const std::size_t k = part.begin + i;
+            if (states[k] == kRecord) {
+                results.Set(k, py::cast(part.records[i]).release().ptr());
+            } else {
+                results.SetNone(k);
+            }
+        }
+    }
+    return py::make_tuple(results.Take(), handler.faults());
 }
 
 }  // namespace python

@@ -482,6 +482,7 @@ kind and position of the fault (characters for str, bytes for bytes):
   parse_formatted("金壱萬弐千参百四拾伍円也") -> Number('12345')
   parse_formatted("1,23") -> ParseError: commas not between groups of three digits at 4)doc");
 
-    module.def("_format_many", &FormatMany, "values"_a, "errors"_a, "input"_a, "options"_a);
-    module.def("_parse_many", &ParseMany, "values"_a, "errors"_a);
+    module.def("_format_many", &FormatMany, "values"_a, "errors"_a, "input"_a, "output"_a,
+               "threads"_a, "options"_a);
+    module.def("_parse_many", &ParseMany, "values"_a, "errors"_a, "threads"_a);
 }

@@ -4,7 +4,9 @@
 #include "Render.h"
 
 #include <climits>
+#include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 
 namespace lumo {
@@ -15,6 +17,8 @@ namespace {
 constexpr short kRoundingBits = NUM_FLOOR | NUM_ROUNDUP | NUM_ROUNDHALF;
 constexpr short kAlignmentBits = NUM_LEFT | NUM_RIGHT | NUM_CENTER;
 constexpr long long kMaxCount = 32767;  // the widths and positions are 16-bit
+// Room enough for every text of an amount that fits a field of the direct renderer.
+constexpr std::size_t kQuickRoom = 128;
 constexpr long long kMaxFlagWord = 0xFFFF;
 constexpr int kLibraryFieldLimit = 64;  // GetString leaves a field this wide or wider alone
 
@@ -147,15 +151,16 @@ void Pad(std::string& text, int fieldBytes, short flags) {
     text.append(surplus - before, ' ');
 }
 
-void AppendInEncoding(std::string& text, const RenderOptions& options, std::string& out) {
+void AppendInEncoding(std::string& text, const RenderOptions& options, TextArena& out) {
     if (options.blackTriangle) {
         Blacken(&text[0], text.size());
     }
     Pad(text, options.paddedField, options.flags);
     if (options.shiftJis || RendersAscii(options)) {
-        out.append(text);
+        out.Append(text.data(), text.size());
     } else {
-        lumo::AppendShiftJisAsUtf8(text, out);
+        const std::string utf8 = lumo::ShiftJisToUtf8(text);
+        out.Append(utf8.data(), utf8.size());
     }
 }
 
@@ -351,7 +356,7 @@ bool RendersAscii(const RenderOptions& options) {
     return !options.kanji && (options.flags & (NUM_YEN | NUM_TRIANGLE | NUM_ZENKAKU)) == 0;
 }
 
-bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std::string& out,
+bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, TextArena& out,
                     lumo::KanjiError& error) {
     CLumoNumber shown = number;
     if (options.unitExponent != 0 && shown.m_nPlace <= INT_MAX - options.unitExponent) {
@@ -392,11 +397,38 @@ bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std
         AppendInEncoding(kanji.text, options, out);
         return true;
     }
-    // The string form: for the short texts of amounts it is faster than the buffer form
-    // (which scans the text for whole characters), and it allocates nothing up to 15 bytes.
-    std::string text =
-        shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals, position);
-    AppendInEncoding(text, options, out);
+    if (options.blackTriangle || options.paddedField >= 0 ||
+        !(options.shiftJis || RendersAscii(options))) {
+        std::string text =
+            shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals, position);
+        AppendInEncoding(text, options, out);
+        return true;
+    }
+    // The library's text is the result as it stands: it is written straight into the arena,
+    // with room for the texts of amounts, and once more with room for the whole text when that
+    // is longer.
+    char* room = out.Room(kQuickRoom);
+    std::size_t length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
+                                         position, room, out.room());
+    if (length >= out.room()) {
+        if (length == SIZE_MAX) {
+            throw std::length_error("a text longer than memory");
+        }
+        room = out.Room(length + 1);
+        length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
+                                 position, room, out.room());
+    }
+    out.Commit(length);
+    return true;
+}
+
+bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std::string& out,
+                    lumo::KanjiError& error) {
+    TextArena text;
+    if (!AppendRendered(number, options, text, error)) {
+        return false;
+    }
+    out.append(text.data(), text.size());
     return true;
 }
 

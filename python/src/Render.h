@@ -8,6 +8,7 @@
 
 #include "LumoNumber.h"
 #include "LumoNumberText.h"
+#include "TextArena.h"
 
 namespace lumo {
 namespace python {
@@ -47,7 +48,10 @@ const char* KanjiFaultText(lumo::KanjiError error);
 
 // Appends the rendering of number to out, in Shift_JIS or UTF-8 as options say; returns false
 // (out unchanged) with the kanji error when ToKanji refuses the value. Pure C++: safe without
-// the GIL. Throws std::bad_alloc when memory runs out.
+// the GIL. Throws std::bad_alloc when memory runs out. The arena form writes the commonest
+// texts (no kanji, no ▲, ASCII or Shift_JIS, fields GetString fills) straight into the arena.
+bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, TextArena& out,
+                    lumo::KanjiError& error);
 bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std::string& out,
                     lumo::KanjiError& error);
 

@@ -206,3 +206,140 @@ def test_a_list_changed_while_the_gil_is_let_go_does_not_change_the_result():
         sys.setswitchinterval(interval)
     assert cleared.is_set() and values == []
     assert result == expected
+
+
+@pytest.mark.parametrize("options", OPTION_SETS)
+def test_bytes_output_holds_the_texts_of_objects_output(options):
+    texts = random_texts("bytes " + repr(sorted(options.items())), 3000) + [None, "bad"]
+    objects = format_many(texts, errors="coerce", **options)
+    encoded = [
+        b"" if text is None else text if isinstance(text, bytes) else text.encode("utf-8")
+        for text in objects
+    ]
+    result = format_many(texts, errors="coerce", output="bytes", **options)
+    assert result.dtype.kind == "S" and result.shape == (len(texts),)
+    assert result.dtype.itemsize == max(len(text) for text in encoded)
+    assert result.tolist() == encoded
+    from_array = format_many(numpy.array(texts[:-2]), output="bytes", **options)
+    assert from_array.tolist() == encoded[:-2]
+
+
+def test_bytes_output_keeps_the_shape_and_pads_with_nuls():
+    grid = format_many(numpy.array([[1, -22], [333, 4444]]), output="bytes", width=6, right=True)
+    assert grid.shape == (2, 2) and grid.dtype == numpy.dtype("S6")
+    assert grid.tobytes() == b"     1   -22   333  4444"
+    left = format_many(["1", "22", None], output="bytes", comma=True)
+    assert left.dtype == numpy.dtype("S2") and left.tobytes() == b"1\x0022\x00\x00"
+    assert format_many([], output="bytes").shape == (0,)
+    texts, errors = format_many(["1", "x"], output="bytes", errors="collect")
+    assert texts.tolist() == [b"1", b""] and [e.index for e in errors] == [1]
+    with pytest.raises(ValueError, match="output"):
+        format_many(["1"], output="list")
+
+
+def mixed_values(count, seed):
+    """Texts, ints, Decimals, Numbers, missing and non-ASCII values, and bad ones of each
+    kind, scattered so that every thread's part holds some."""
+    rng = random.Random(seed)
+    values = []
+    for i in range(count):
+        choice = rng.randrange(100)
+        amount = rng.randrange(-(10**12), 10**12)
+        if choice < 60:
+            values.append(str(amount))
+        elif choice < 70:
+            values.append(amount)
+        elif choice < 75:
+            values.append(Decimal(amount).scaleb(-2))
+        elif choice < 80:
+            values.append(Number(amount))
+        elif choice < 85:
+            values.append(None)
+        elif choice < 90:
+            values.append("１２３")  # not ASCII: read through Python; bad for strict input
+        elif choice < 94:
+            values.append(f"{amount}x")
+        elif choice < 97:
+            values.append(10**19)
+        else:
+            values.append([amount])
+    return values
+
+
+def test_threads_give_the_same_results_and_faults_in_input_order():
+    values = mixed_values(120_000, 7)
+    one, one_errors = format_many(values, errors="collect", comma=True, threads=1)
+    many, many_errors = format_many(values, errors="collect", comma=True, threads=7)
+    assert many == one and many_errors == one_errors
+    assert [e.index for e in many_errors] == sorted(e.index for e in many_errors)
+    assert {e.kind for e in many_errors} == {
+        "unexpected character",
+        "more than 18 significant digits",
+        "unsupported type",
+    }
+    array = numpy.array(values, dtype=object)
+    assert format_many(array, errors="collect", threads=5)[0].tolist() == format_many(
+        values, errors="collect", threads=1
+    )[0]
+    texts = [str(Number(v)) if isinstance(v, (int, Decimal)) and v != 10**19 else v
+             for v in values if v is None or isinstance(v, (int, Decimal, str))]
+    assert parse_many(texts, errors="coerce", threads=6) == parse_many(
+        texts, errors="coerce", threads=1
+    )
+
+
+def test_raise_names_the_first_bad_item_whatever_the_thread():
+    values = ["1"] * 100_000
+    values[99_000] = [1]  # read through Python, in the last thread's part
+    values[98_000] = "2x"  # read by a thread, before it
+    with pytest.raises(ParseError) as raised:
+        format_many(values, threads=8)
+    assert raised.value.index == 98_000 and raised.value.value == "2x"
+    values[98_000] = "2"
+    with pytest.raises(TypeError, match="item 99000: unsupported type list"):
+        format_many(values, threads=8, output="bytes")
+
+
+def test_a_python_error_while_reading_comes_after_the_bad_items_before_it():
+    with pytest.raises(ParseError) as raised:
+        format_many(["1", "x", "\ud800", "y"])
+    assert raised.value.index == 1
+    with pytest.raises(UnicodeEncodeError):
+        format_many(["1", "\ud800", "y"], errors="collect")
+
+
+def test_an_item_that_changes_the_input_while_it_is_read_does_not_change_the_result():
+    values = ["1"] * 40_000 + [None] + ["2"] * 40_000
+
+    class ClearsTheList:
+        def __index__(self):
+            values.clear()
+            return 5
+
+    values[40_000] = ClearsTheList()
+    expected = ["1"] * 40_000 + ["5"] + ["2"] * 40_000
+    assert format_many(values, threads=4) == expected
+    assert values == []
+
+
+def test_str_subclasses_and_non_ascii_text_are_read_as_str():
+    class Amount(str):
+        pass
+
+    assert format_many([Amount("1234"), "1234", "５"], input="formatted", comma=True) == [
+        "1,234",
+        "1,234",
+        "5",
+    ]
+
+
+def test_threads_must_be_a_positive_int():
+    for bad in (0, -1):
+        with pytest.raises(ValueError, match="threads"):
+            format_many(["1"], threads=bad)
+    for bad in ("2", 1.5, True):
+        with pytest.raises(TypeError, match="threads"):
+            format_many(["1"], threads=bad)
+    assert format_many(["1"], threads=10**30) == ["1"]
+    with pytest.raises(ValueError, match="threads"):
+        parse_many(["1"], threads=0)
