@@ -32,11 +32,56 @@ std::size_t NthDigitPosition(std::string_view text, std::size_t first, std::size
     }
 }
 
+// The commonest texts in one pass: an optional sign, then at most 18 digits with at most one
+// point among or around them, and nothing else (no spaces). Such a text is well formed when it
+// has a digit, holds at most 18 significant digits and needs no trailing zero dropped, so its
+// record is its digits at the count of digits after the point, as the general reading gives.
+// Returns false, with result untouched, for every other text.
+bool ReadPlainNumber(std::string_view text, lumo::ParseResult& result) {
+    constexpr std::size_t kLongestPlain = kMaxSignificantDigits + 2;  // a sign and a point
+    if (text.size() > kLongestPlain) {
+        return false;
+    }
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    unsigned long long value = 0;  // wraps harmlessly for the texts of 19 or 20 digits refused
+    std::size_t digits = 0;
+    const char* point = nullptr;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit < 10) {
+            value = value * 10 + digit;
+            ++digits;
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > kMaxSignificantDigits) {
+        return false;
+    }
+    const long long magnitude = static_cast<long long>(value);  // below 10^18
+    result.value.m_llValue = negative ? -magnitude : magnitude;
+    result.value.m_nPlace = point == nullptr ? 0 : static_cast<int>(end - point - 1);
+    result.value.m_nOverflow = 0;
+    return true;
+}
+
 }  // namespace
 
 namespace lumo {
 
 ParseResult ParseStrict(std::string_view text) {
+    ParseResult plain;
+    if (ReadPlainNumber(text, plain)) {
+        return plain;
+    }
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ') {

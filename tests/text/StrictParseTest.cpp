@@ -67,6 +67,17 @@ TEST(ParseStrict, ReadsWhatTheTextSays) {
         {"123456789012345678.000", 123456789012345678LL, 0},
         {"12345678901234567.80", 123456789012345678LL, 1},
         {"0.0000000000000000000000", 0, 22},
+        // At the edge of the one-pass reading: 18 digits with a sign and a point in 20 bytes,
+        // and texts one digit or one byte beyond it.
+        {"-123456789012345678.", -123456789012345678LL, 0},
+        {"+.123456789012345678", 123456789012345678LL, 18},
+        {"-12345678901234567.8", -123456789012345678LL, 1},
+        {"0123456789012345678", 123456789012345678LL, 0},
+        {"-0.12345678901234567", -12345678901234567LL, 17},
+        {"00000000000000000000", 0, 0},
+        {"-0.000000000000000000", 0, 18},
+        {"1234567890.123456780", 123456789012345678LL, 8},
+        {" 123456789012345678", 123456789012345678LL, 0},
     };
     for (const Good& c : cases) {
         EXPECT_TRUE(Holds(ParseStrict(c.text), c.value, c.place)) << '"' << c.text << '"';
@@ -105,6 +116,12 @@ TEST(ParseStrict, NamesTheFaultAndItsPosition) {
         {"12345678901234567.89", ParseError::kTooManyDigits, 19},
         {"1000000000000000000", ParseError::kTooManyDigits, 18},
         {"0001234567890123456789.0", ParseError::kTooManyDigits, 21},
+        {"12345678901234567890", ParseError::kTooManyDigits, 18},
+        {"-1234567890123456789", ParseError::kTooManyDigits, 19},
+        {"99999999999999999999", ParseError::kTooManyDigits, 18},
+        {"1.2.", ParseError::kSecondPoint, 3},
+        {"5-", ParseError::kUnexpectedCharacter, 1},
+        {"-+5", ParseError::kUnexpectedCharacter, 1},
         // The syntax is checked first.
         {"1234567890123456789x", ParseError::kUnexpectedCharacter, 19},
     };
