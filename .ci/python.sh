@@ -3,7 +3,9 @@
 # peer) and the package, installs the package into a virtual environment over Debian's
 # interpreter, runs its tests (the dask example on a CSV of a million amounts among them) and
 # the benchmark, which fails the run when format_many takes more than 3 times lumonum's time
-# per value. Build folders: build/py-*.
+# per value; then the tests again against the extension built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (the threads of format_many and the reading of Python objects among
+# them). Build folders: build/py-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,8 +51,27 @@ run_benchmark() {
         --require lumonum
 }
 
+# The extension with the sanitizers, loaded into Debian's interpreter with their runtimes
+# preloaded (the interpreter is not built with them; its own leaks are not ours to report).
+run_sanitized_tests() {
+    local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+    cmake -S . -B build/py-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=OFF \
+        -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DLUMONUMBER_BUILD_PYTHON=ON \
+        -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF -DLUMONUMBER_BUILD_TOOLS=OFF \
+        -DPython_EXECUTABLE="$PYTHON" \
+        -Dpybind11_DIR="$("$PYTHON" -c 'import pybind11; print(pybind11.get_cmake_dir())')" \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
+    cmake --build build/py-asan --target lumonumber_python
+    local runtimes
+    runtimes="$(g++ -print-file-name=libasan.so) $(g++ -print-file-name=libubsan.so)"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 LD_PRELOAD="$runtimes" \
+        PYTHONPATH=build/py-asan/python LUMONUMBER_DASK_ROWS=20000 \
+        "$PYTHON" -m pytest -q -p no:cacheprovider python/tests
+}
+
 stage "python: dependencies" install_python_dependencies
 stage "python: lumonum (Release)" build_lumonum
 stage "python: pip install into $VENV" install_package
 stage "python: pytest" run_tests
 stage "python: benchmark" run_benchmark
+stage "python: pytest with ASan+UBSan" run_sanitized_tests
