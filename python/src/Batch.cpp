@@ -178,14 +178,12 @@ struct FoundFault {
 struct Part {
     std::size_t begin = 0;
     std::size_t end = 0;
-    // Copy step: the texts of the ASCII str items, one after the other; copiedEnds[i] is where
-    // that of item begin + i ends (other items add nothing).
+    // Copy step: the texts of the ASCII str items in order, counted (other items add nothing).
     TextArena copied;
-    std::vector<std::size_t> copiedEnds;
     std::vector<std::size_t> pythonItems;  // the indices left to Python
-    // Work step: the rendered texts, as the copied ones; or for parse_many the records.
+    // Work step: the rendered text of every item in order, counted (empty for an item not
+    // rendered); or for parse_many the records.
     TextArena rendered;
-    std::vector<std::size_t> renderedEnds;
     std::size_t longest = 0;
     std::vector<CLumoNumber> records;
     std::vector<FoundFault> faults;  // in input order
@@ -256,20 +254,18 @@ public:
     // thread, Python's or this call's, changes what it reads.
     void Copy(Part& part, std::vector<unsigned char>& states) const {
         PyObject* const* items = static_cast<PyObject* const*>(data_);
-        part.copiedEnds.reserve(part.end - part.begin);
         for (std::size_t k = part.begin; k < part.end; ++k) {
             PyObject* item = items[k];
             if (item == Py_None) {
                 states[k] = kMissing;
             } else if (Py_TYPE(item) == &PyUnicode_Type && PyUnicode_IS_COMPACT_ASCII(item)) {
-                part.copied.Append(static_cast<const char*>(PyUnicode_DATA(item)),
-                                   static_cast<std::size_t>(PyUnicode_GET_LENGTH(item)));
+                part.copied.AppendCounted(static_cast<const char*>(PyUnicode_DATA(item)),
+                                          static_cast<std::size_t>(PyUnicode_GET_LENGTH(item)));
                 states[k] = kAsciiText;
             } else {
                 part.pythonItems.push_back(k);
                 states[k] = kPython;
             }
-            part.copiedEnds.push_back(part.copied.size());
         }
     }
 
@@ -468,11 +464,11 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
         [](const PythonItem& item, std::size_t index) { return item.index < index; });
     const std::size_t items = part.end - part.begin;
     if (render != nullptr) {
-        part.renderedEnds.reserve(items);
         part.rendered.Reserve(items * kTypicalTextBytes);
     } else {
         part.records.resize(items);
     }
+    CountedTexts copied(part.copied.data());
     for (std::size_t i = 0; i < items; ++i) {
         const std::size_t k = part.begin + i;
         std::string_view text;
@@ -480,8 +476,7 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
         Fault fault;
         unsigned char state = source.objects() ? states[k] : static_cast<unsigned char>(kPython);
         if (state == kAsciiText) {
-            const std::size_t start = i == 0 ? 0 : part.copiedEnds[i - 1];
-            text = std::string_view(part.copied.data() + start, part.copiedEnds[i] - start);
+            text = copied.Next();
             state = kUtf8Text;
         } else if (state == kPython && source.objects()) {
             const PythonItem& item = *python++;
@@ -495,19 +490,16 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
         if (state == kUtf8Text || state == kShiftJisText) {
             state = ReadText(text, state == kUtf8Text, input, record, fault) ? kRecord : kBad;
         }
-        if (state == kRecord && render != nullptr) {
-            const std::size_t start = part.rendered.size();
+        if (render != nullptr) {
+            const std::size_t mark = part.rendered.BeginCounted();
             lumo::KanjiError error = lumo::KanjiError::kNone;
-            if (AppendRendered(record, *render, part.rendered, error)) {
-                part.longest = std::max(part.longest, part.rendered.size() - start);
-            } else {
+            if (state == kRecord && !AppendRendered(record, *render, part.rendered, error)) {
                 state = kRefused;
                 fault.kind = KanjiFaultText(error);
                 fault.position = -1;
             }
-        }
-        if (render != nullptr) {
-            part.renderedEnds.push_back(part.rendered.size());
+            part.longest = std::max(part.longest, part.rendered.size() - mark - 1);
+            part.rendered.EndCounted(mark);
         } else {
             part.records[i] = record;
         }
@@ -705,14 +697,13 @@ py::array BytesArray(const std::vector<Part>& parts, std::size_t count,
     RunInParts(parts.size(), parts.size(), [&](std::size_t p, std::size_t, std::size_t) {
         const Part& part = parts[p];
         char* row = rows + part.begin * width;
-        std::size_t start = 0;
-        for (std::size_t end : part.renderedEnds) {
-            const std::size_t length = end - start;
-            if (length != 0) {
-                std::memcpy(row, part.rendered.data() + start, length);
+        CountedTexts texts(part.rendered.data());
+        for (std::size_t k = part.begin; k < part.end; ++k) {
+            const std::string_view text = texts.Next();
+            if (!text.empty()) {
+                std::memcpy(row, text.data(), text.size());
             }
-            std::memset(row + length, 0, width - length);
-            start = end;
+            std::memset(row + text.size(), 0, width - text.size());
             row += width;
         }
     });
@@ -754,15 +745,14 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
     Results results(count, source.shape());
     const bool ascii = RendersAscii(render);
     for (const Part& part : parts) {
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < part.renderedEnds.size(); ++i) {
-            const std::size_t k = part.begin + i;
+        CountedTexts texts(part.rendered.data());
+        for (std::size_t k = part.begin; k < part.end; ++k) {
+            const std::string_view text = texts.Next();
             if (states[k] == kRecord) {
-                const char* text = part.rendered.data() + start;
-                const std::size_t length = part.renderedEnds[i] - start;
-                PyObject* item = render.shiftJis ? PyBytes_FromStringAndSize(
-                                                       text, static_cast<Py_ssize_t>(length))
-                                                 : NewText(text, length, ascii);
+                PyObject* item = render.shiftJis
+                                     ? PyBytes_FromStringAndSize(
+                                           text.data(), static_cast<Py_ssize_t>(text.size()))
+                                     : NewText(text.data(), text.size(), ascii);
                 if (item == nullptr) {
                     throw py::error_already_set();
                 }
@@ -770,7 +760,6 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
             } else {
                 results.SetNone(k);
             }
-            start = part.renderedEnds[i];
         }
     }
     return py::make_tuple(results.Take(), handler.faults());

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace lumo {
 namespace python {
@@ -49,6 +51,39 @@ public:
 
     void Clear() { used_ = 0; }
 
+    // Counted texts: each text after its length, one byte for lengths below 255, else the byte
+    // 255 and the length in the next 8 bytes, so that a run of texts takes a byte a text for
+    // their ends instead of a table of offsets. Read them back with CountedTexts.
+    void AppendCounted(const char* text, std::size_t length) {
+        const std::size_t mark = BeginCounted();
+        Append(text, length);
+        EndCounted(mark);
+    }
+
+    // A counted text written in two steps: BeginCounted before its bytes are appended (or
+    // written into Room() and committed), EndCounted(mark) after them.
+    std::size_t BeginCounted() {
+        *Room(1) = 0;
+        return used_++;
+    }
+
+    void EndCounted(std::size_t mark) {
+        const std::size_t length = used_ - mark - 1;
+        if (length < kLongCount) {
+            bytes_[mark] = static_cast<char>(length);
+            return;
+        }
+        Reserve(sizeof(std::uint64_t));  // rare: the text moves up for the 8-byte length
+        char* text = bytes_.get() + mark + 1;
+        std::memmove(text + sizeof(std::uint64_t), text, length);
+        bytes_[mark] = static_cast<char>(kLongCount);
+        const std::uint64_t count = length;
+        std::memcpy(text, &count, sizeof count);
+        used_ += sizeof count;
+    }
+
+    static constexpr std::size_t kLongCount = 255;
+
 private:
     void Grow(std::size_t bytes) {
         if (bytes > std::numeric_limits<std::size_t>::max() / 2 - used_) {
@@ -67,6 +102,28 @@ private:
     std::unique_ptr<char[]> bytes_;
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;
+};
+
+// Reads back, in order, the counted texts of a TextArena from its data().
+class CountedTexts {
+public:
+    explicit CountedTexts(const char* data) : next_(data) {}
+
+    std::string_view Next() {
+        std::size_t length = static_cast<unsigned char>(*next_++);
+        if (length == TextArena::kLongCount) {
+            std::uint64_t count = 0;
+            std::memcpy(&count, next_, sizeof count);
+            next_ += sizeof count;
+            length = static_cast<std::size_t>(count);
+        }
+        const std::string_view text(next_, length);
+        next_ += length;
+        return text;
+    }
+
+private:
+    const char* next_;
 };
 
 }  // namespace python

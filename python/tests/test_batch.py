@@ -237,6 +237,17 @@ def test_bytes_output_keeps_the_shape_and_pads_with_nuls():
         format_many(["1"], output="list")
 
 
+def test_texts_of_255_bytes_and_more_come_back_whole():
+    values = [str(i) for i in range(20_000)] + [None]  # two threads' parts
+    for width in (254, 255, 256, 1000):
+        texts = format_many(values, width=width, right=True, threads=2)
+        assert [len(t) for t in texts[:-1]] == [width] * 20_000 and texts[-1] is None
+        assert texts[12_345] == " " * (width - 5) + "12345"
+        packed = format_many(values, width=width, right=True, threads=2, output="bytes")
+        assert packed.dtype.itemsize == width
+        assert packed.tolist() == [t.encode() for t in texts[:-1]] + [b""]
+
+
 def mixed_values(count, seed):
     """Texts, ints, Decimals, Numbers, missing and non-ASCII values, and bad ones of each
     kind, scattered so that every thread's part holds some."""
