@@ -3,9 +3,10 @@
 # peer) and the package, installs the package into a virtual environment over Debian's
 # interpreter, runs its tests (the dask example on a CSV of a million amounts among them) and
 # the benchmark, which fails the run when format_many takes more than 3 times lumonum's time
-# per value; then the tests again against the extension built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (the threads of format_many and the reading of Python objects among
-# them). Build folders: build/py-*.
+# per value, or on 12 processors or more when its bytes output is not 20 times as fast as a
+# Python loop of Decimal; then the tests again against the extension built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the threads of format_many and the reading
+# of Python objects among them). Build folders: build/py-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,9 +47,18 @@ run_tests() {
     LUMONUMBER_DASK_ROWS=1000000 "$VENV/bin/python" -m pytest -q python/tests
 }
 
+# The target of 20 times the decimal loop is met with the threads of a machine of 12 processors
+# or more (8 ns a value on 15 against 44 on one; docs/PERFORMANCE.md); on fewer it is measured
+# and printed, not required.
 run_benchmark() {
+    local require=(--require lumonum)
+    if [ "$(nproc)" -ge 12 ]; then
+        require+=(--require decimal)
+    else
+        echo "$(nproc) processors: the decimal-loop target is measured, not required"
+    fi
     "$VENV/bin/python" python/bench/bench_format.py --lumonum build/py-lumonum/tools/lumonum \
-        --require lumonum
+        "${require[@]}"
 }
 
 # The extension with the sanitizers, loaded into Debian's interpreter with their runtimes
