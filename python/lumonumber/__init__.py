@@ -69,7 +69,9 @@ def format_many(
     reading and rendering run with the GIL released, shared among `threads` threads (None:
     the processors this process may run on; inputs under 16,384 values use one thread), so
     that other Python threads run meanwhile. Pass threads=1 where processes already share
-    the machine (one dask worker per core, for example).
+    the machine (one dask worker per core, for example). The input is read whole before the
+    GIL is let go, so the call takes the texts of all values twice (read and rendered, with a
+    byte or two each) besides its result while it runs; split very large inputs into chunks.
 
     output: "objects" (default) returns a list of str (bytes with encoding="shift_jis"), or
     for an array an object array of its shape, with None for missing values (None, NaN,
