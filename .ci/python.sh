@@ -74,7 +74,10 @@ run_sanitized_tests() {
     cmake --build build/py-asan --target lumonumber_python
     local runtimes
     runtimes="$(g++ -print-file-name=libasan.so) $(g++ -print-file-name=libubsan.so)"
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 LD_PRELOAD="$runtimes" \
+    # PYTHONMALLOC=malloc: the interpreter's objects in the sanitizer's heap, so that reading a
+    # freed one is caught.
+    PYTHONMALLOC=malloc ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        LD_PRELOAD="$runtimes" \
         PYTHONPATH=build/py-asan/python LUMONUMBER_DASK_ROWS=20000 \
         "$PYTHON" -m pytest -q -p no:cacheprovider python/tests
 }

@@ -120,8 +120,10 @@ def measure(args, values):
 
     missed = []
     encoded = [text.encode("ascii") for text in ours]
+    # A run takes milliseconds, so it is given more runs than the others against the noise of
+    # a shared machine.
     bytes_seconds, result = best_of(
-        args.repeat, lambda: format_many(values, comma=True, output="bytes")
+        3 * args.repeat, lambda: format_many(values, comma=True, output="bytes")
     )
     if result.tolist() != encoded:
         print("bytes output:     its texts differ from format_many's")

@@ -66,12 +66,15 @@ def format_many(
     values: a list, tuple or other iterable, or a NumPy array, of str, int, Decimal, float or
     Number (arrays of integers, floats, str and bytes are read straight from their buffer).
     The options are those of Number.format (comma=True, yen=True, round="half", ...). The
-    reading and rendering run with the GIL released, shared among `threads` threads (None:
-    the processors this process may run on; inputs under 16,384 values use one thread), so
-    that other Python threads run meanwhile. Pass threads=1 where processes already share
-    the machine (one dask worker per core, for example). The input is read whole before the
-    GIL is let go, so the call takes the texts of all values twice (read and rendered, with a
-    byte or two each) besides its result while it runs; split very large inputs into chunks.
+    work is shared among `threads` threads (None: the processors this process may run on;
+    inputs under 16,384 values use one thread). The items of a list or tuple are read first,
+    with the GIL held (ASCII str items copied out by the threads), and not read again; the
+    parsing and rendering, and the reading of NumPy arrays of numbers, str and bytes, run
+    with the GIL released, so that other Python threads run meanwhile. Pass threads=1 where
+    processes already share the machine (one dask worker per core, for example). While it
+    runs, the call takes about twice the length of the texts (read and rendered) besides its
+    result, and about 40 bytes for each item that is no ASCII str (an int, a Decimal); split
+    very large inputs into chunks.
 
     output: "objects" (default) returns a list of str (bytes with encoding="shift_jis"), or
     for an array an object array of its shape, with None for missing values (None, NaN,

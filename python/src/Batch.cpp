@@ -4,10 +4,11 @@
 //  1. Copy (GIL held, threads): the ASCII str items of a list, tuple or object array are
 //     copied out, their objects only read, never changed; every other item is noted.
 //  2. Python (GIL held, this thread): the noted items are held and read through Python (ints,
-//     Decimals, other str, ...). The input is not read after these two steps, so another
-//     thread may change it afterwards without changing the result.
+//     Decimals, other str, ...). A list, tuple or object array is not read after these two
+//     steps, so another thread may change it afterwards without changing the result.
 //  3. Work (GIL released, threads): texts are parsed and records rendered, each thread into a
-//     block of its own; NumPy arrays of numbers, str and bytes are read here from their buffer.
+//     block of its own. NumPy arrays of numbers, str and bytes are read here, straight from
+//     their buffer (as every C reader of a NumPy array does, without a copy of it).
 //  4. Results (GIL held): the faults are raised or collected in input order, and the texts
 //     become Python objects, or are copied (threads, GIL released) into a NumPy bytes array.
 // The threads of a step work on contiguous parts of the input, the same parts in every step.
@@ -45,7 +46,7 @@ enum class OutputMode { kObjects, kBytes };
 // step turns texts into records or faults.
 enum ItemState : unsigned char {
     kAsciiText,     // an ASCII str, copied by the copy step
-    kPython,        // read by the Python step: see its PythonItem
+    kPython,        // read by the Python step: see the part's readByPython
     kUtf8Text,      // the UTF-8 of a str (the Python step), still to be read
     kShiftJisText,  // a bytes item in Shift_JIS (formatted input), still to be read
     kRecord,        // a record, rendered or to be rendered
@@ -113,12 +114,17 @@ unsigned ThreadCountOf(py::handle threads, const char* function) {
     if (threads.is_none()) {
         return DefaultThreadCount();
     }
-    if (PyBool_Check(threads.ptr()) || !PyLong_Check(threads.ptr())) {
+    // Integers of other libraries (numpy.int64) through __index__; True and False are no counts.
+    if (PyBool_Check(threads.ptr()) || !PyIndex_Check(threads.ptr())) {
         throw py::type_error(std::string(function) + "(): threads must be None or an int, not " +
                              py::str(py::type::of(threads).attr("__name__")).cast<std::string>());
     }
+    const py::object integer = py::reinterpret_steal<py::object>(PyNumber_Index(threads.ptr()));
+    if (!integer) {
+        throw py::error_already_set();
+    }
     int overflow = 0;
-    const long long count = PyLong_AsLongLongAndOverflow(threads.ptr(), &overflow);
+    const long long count = PyLong_AsLongLongAndOverflow(integer.ptr(), &overflow);
     if (overflow < 0 || (overflow == 0 && count < 1)) {
         throw py::value_error(std::string(function) + "(): threads must be at least 1");
     }
@@ -154,14 +160,12 @@ void AppendUtf8(char32_t c, std::string& out) {
     }
 }
 
-// An item of a Python object that the copy step left to Python, with what Python made of it.
-struct PythonItem {
+// An item that the copy step left to Python, held from before the Python step on: for its
+// value in messages, and so that Python code run while another item is read (an __index__)
+// cannot free it.
+struct HeldItem {
     std::size_t index = 0;
-    py::object value;  // held, for its text and messages, whatever happens to the input
-    unsigned char state = kPython;
-    CLumoNumber record;
-    Fault fault;
-    std::string_view text;  // for kUtf8Text and kShiftJisText: kept alive by value
+    py::object value;
 };
 
 // A bad item found by the work step. text is the copied ASCII text of a str item, from which
@@ -180,7 +184,9 @@ struct Part {
     std::size_t end = 0;
     // Copy step: the texts of the ASCII str items in order, counted (other items add nothing).
     TextArena copied;
-    std::vector<std::size_t> pythonItems;  // the indices left to Python
+    std::vector<std::size_t> pythonItems;  // the indices left to Python, until they are held
+    // Python step: what Python made of each item left to it, in order (see PutRead).
+    TextArena readByPython;
     // Work step: the rendered text of every item in order, counted (empty for an item not
     // rendered); or for parse_many the records.
     TextArena rendered;
@@ -271,20 +277,21 @@ public:
 
     // Holds the items that the copy step left to Python (from every part, in input order).
     // Calls no Python code, so the input cannot change meanwhile.
-    std::vector<PythonItem> HoldPythonItems(const std::vector<Part>& parts) const {
+    std::vector<HeldItem> HoldPythonItems(std::vector<Part>& parts) const {
         PyObject* const* items = static_cast<PyObject* const*>(data_);
-        std::vector<PythonItem> held;
+        std::vector<HeldItem> held;
         std::size_t count = 0;
         for (const Part& part : parts) {
             count += part.pythonItems.size();
         }
         held.reserve(count);
-        for (const Part& part : parts) {
+        for (Part& part : parts) {
             for (std::size_t index : part.pythonItems) {
                 held.emplace_back();
                 held.back().index = index;
                 held.back().value = py::reinterpret_borrow<py::object>(items[index]);
             }
+            std::vector<std::size_t>().swap(part.pythonItems);
         }
         return held;
     }
@@ -358,6 +365,10 @@ private:
         } else if (kind == 'U' || kind == 'S' || kind == 'O') {
             kind_ = kind == 'U' ? Kind::kUnicode : kind == 'S' ? Kind::kBytes : Kind::kObjects;
             contiguous = py::array::ensure(array, py::array::c_style);
+            if (kind == 'U' && contiguous && !array.dtype().attr("isnative").cast<bool>()) {
+                // UCS-4 in the other byte order ('>U' on this machine): read in this one.
+                contiguous = contiguous.attr("astype")(array.dtype().attr("newbyteorder")("="));
+            }
         } else {
             throw py::type_error("arrays of dtype " + py::str(array.dtype()).cast<std::string>() +
                                  " hold no amounts");
@@ -412,39 +423,100 @@ private:
     std::vector<py::ssize_t> shape_;
 };
 
-// The Python step: reads every held item as Number(x) (or parse_formatted) does. Stops before
-// an item whose reading raises a Python error, keeping the error in `pending` and returning
-// that item's index (else `count`), so that bad items before it are handled first.
-std::size_t ReadPythonItems(std::vector<PythonItem>& items, InputMode input, std::size_t count,
+// What the Python step made of an item, appended to its part's readByPython: the state in a
+// byte, then for a record its value, place count and flag, for a text the text counted (copied,
+// so that it does not depend on the object), for a fault its kind and position.
+void PutRead(TextArena& out, unsigned char state, const CLumoNumber& record, const Fault& fault,
+             std::string_view text) {
+    const char stateByte = static_cast<char>(state);
+    out.Append(&stateByte, 1);
+    if (state == kRecord) {
+        out.Append(reinterpret_cast<const char*>(&record.m_llValue), sizeof record.m_llValue);
+        out.Append(reinterpret_cast<const char*>(&record.m_nPlace), sizeof record.m_nPlace);
+        out.Append(reinterpret_cast<const char*>(&record.m_nOverflow), sizeof record.m_nOverflow);
+    } else if (state == kUtf8Text || state == kShiftJisText) {
+        out.AppendCounted(text.data(), text.size());
+    } else if (IsFault(state)) {
+        out.Append(reinterpret_cast<const char*>(&fault.kind), sizeof fault.kind);
+        out.Append(reinterpret_cast<const char*>(&fault.position), sizeof fault.position);
+    }
+}
+
+// Reads back, in order, what PutRead wrote.
+class ReadByPython {
+public:
+    explicit ReadByPython(const char* data) : next_(data) {}
+
+    unsigned char Next(CLumoNumber& record, Fault& fault, std::string_view& text) {
+        const unsigned char state = static_cast<unsigned char>(*next_++);
+        if (state == kRecord) {
+            Take(record.m_llValue);
+            Take(record.m_nPlace);
+            Take(record.m_nOverflow);
+        } else if (state == kUtf8Text || state == kShiftJisText) {
+            CountedTexts texts(next_);
+            text = texts.Next();
+            next_ = texts.rest();
+        } else if (IsFault(state)) {
+            Take(fault.kind);
+            Take(fault.position);
+        }
+        return state;
+    }
+
+private:
+    template <typename Field>
+    void Take(Field& field) {
+        std::memcpy(&field, next_, sizeof field);
+        next_ += sizeof field;
+    }
+
+    const char* next_;
+};
+
+// Reads one item as Number(x) (or parse_formatted) does, into its part's readByPython.
+void ReadPythonItem(PyObject* object, InputMode input, TextArena& out) {
+    CLumoNumber record;
+    Fault fault;
+    if (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object))) {
+        PutRead(out, kMissing, record, fault, {});
+    } else if (PyUnicode_Check(object)) {
+        PutRead(out, kUtf8Text, record, fault, Utf8Of(object));
+    } else if (input == InputMode::kFormatted && PyBytes_Check(object)) {
+        PutRead(out, kShiftJisText, record, fault,
+                std::string_view(PyBytes_AS_STRING(object),
+                                 static_cast<std::size_t>(PyBytes_GET_SIZE(object))));
+    } else {
+        const ReadStatus status = input == InputMode::kFormatted
+                                      ? ReadFormatted(object, record, fault)
+                                      : ReadStrict(object, record, fault);
+        if (status == ReadStatus::kOk) {
+            PutRead(out, kRecord, record, fault, {});
+        } else if (status == ReadStatus::kFault) {
+            PutRead(out, kBad, record, fault, {});
+        } else if (IsPandasMissing(object)) {
+            PutRead(out, kMissing, record, fault, {});
+        } else {
+            fault.kind = kUnsupportedType;
+            fault.position = -1;
+            PutRead(out, kUnsupported, record, fault, {});
+        }
+    }
+}
+
+// The Python step over every held item, in input order. Stops at an item whose reading raises
+// (a Python error, or no memory), keeping the error in `pending` and returning that item's
+// index (else `count`), so that bad items before it are handled first.
+std::size_t ReadPythonItems(const std::vector<HeldItem>& held, InputMode input,
+                            std::vector<Part>& parts, std::size_t count,
                             std::exception_ptr& pending) {
-    for (PythonItem& item : items) {
-        PyObject* object = item.value.ptr();
+    auto part = parts.begin();
+    for (const HeldItem& item : held) {
+        while (item.index >= part->end) {
+            ++part;
+        }
         try {
-            if (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object))) {
-                item.state = kMissing;
-            } else if (PyUnicode_Check(object)) {
-                item.text = Utf8Of(object);  // the UTF-8 stays with the str, which is held
-                item.state = kUtf8Text;
-            } else if (input == InputMode::kFormatted && PyBytes_Check(object)) {
-                item.text = std::string_view(PyBytes_AS_STRING(object),
-                                             static_cast<std::size_t>(PyBytes_GET_SIZE(object)));
-                item.state = kShiftJisText;
-            } else {
-                const ReadStatus status = input == InputMode::kFormatted
-                                              ? ReadFormatted(object, item.record, item.fault)
-                                              : ReadStrict(object, item.record, item.fault);
-                if (status == ReadStatus::kOk) {
-                    item.state = kRecord;
-                } else if (status == ReadStatus::kFault) {
-                    item.state = kBad;
-                } else if (IsPandasMissing(object)) {
-                    item.state = kMissing;
-                } else {
-                    item.state = kUnsupported;
-                    item.fault.kind = kUnsupportedType;
-                    item.fault.position = -1;
-                }
-            }
+            ReadPythonItem(item.value.ptr(), input, part->readByPython);
         } catch (...) {
             pending = std::current_exception();
             return item.index;
@@ -456,12 +528,9 @@ std::size_t ReadPythonItems(std::vector<PythonItem>& items, InputMode input, std
 // The work step for one part: every item of [part.begin, part.end) read into a record or a
 // fault and, with render, rendered; without the GIL.
 void Work(const Source& source, InputMode input, const RenderOptions* render,
-          const std::vector<PythonItem>& pythonItems, std::vector<unsigned char>& states,
-          Part& part) {
+          std::vector<unsigned char>& states, Part& part) {
     std::string scratch;
-    auto python = std::lower_bound(
-        pythonItems.begin(), pythonItems.end(), part.begin,
-        [](const PythonItem& item, std::size_t index) { return item.index < index; });
+    ReadByPython readByPython(part.readByPython.data());
     const std::size_t items = part.end - part.begin;
     if (render != nullptr) {
         part.rendered.Reserve(items * kTypicalTextBytes);
@@ -479,11 +548,7 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
             text = copied.Next();
             state = kUtf8Text;
         } else if (state == kPython && source.objects()) {
-            const PythonItem& item = *python++;
-            state = item.state;
-            text = item.text;
-            record = item.record;
-            fault = item.fault;
+            state = readByPython.Next(record, fault, text);
         } else if (state == kPython) {
             state = source.ReadArrayItem(k, scratch, text, record, fault);
         }
@@ -524,8 +589,8 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
 // order.
 class FaultHandler {
 public:
-    FaultHandler(ErrorMode errors, const Source& source, const std::vector<PythonItem>& pythonItems)
-        : errors_(errors), source_(source), pythonItems_(pythonItems) {}
+    FaultHandler(ErrorMode errors, const Source& source, const std::vector<HeldItem>& held)
+        : errors_(errors), source_(source), held_(held) {}
 
     bool handles() const { return errors_ != ErrorMode::kCoerce; }
 
@@ -570,14 +635,14 @@ private:
             return source_.ArrayItem(found.index);
         }
         const auto item = std::lower_bound(
-            pythonItems_.begin(), pythonItems_.end(), found.index,
-            [](const PythonItem& held, std::size_t index) { return held.index < index; });
+            held_.begin(), held_.end(), found.index,
+            [](const HeldItem& held, std::size_t index) { return held.index < index; });
         return item->value;
     }
 
     ErrorMode errors_;
     const Source& source_;
-    const std::vector<PythonItem>& pythonItems_;
+    const std::vector<HeldItem>& held_;
     py::list faults_;
 };
 
@@ -595,14 +660,14 @@ std::vector<Part> PartsOf(std::size_t count, unsigned threads) {
 // Steps 1 to 3 over the whole input; returns the items read (the count, or less when reading
 // an item raised a Python error, then kept in pending).
 std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptions* render,
-                        std::vector<Part>& parts, std::vector<PythonItem>& pythonItems,
+                        std::vector<Part>& parts, std::vector<HeldItem>& held,
                         std::vector<unsigned char>& states, std::exception_ptr& pending) {
     std::size_t count = source.size();
     if (source.objects()) {
         RunInParts(count, parts.size(),
                    [&](std::size_t p, std::size_t, std::size_t) { source.Copy(parts[p], states); });
-        pythonItems = source.HoldPythonItems(parts);
-        count = ReadPythonItems(pythonItems, input, count, pending);
+        held = source.HoldPythonItems(parts);
+        count = ReadPythonItems(held, input, parts, count, pending);
         if (count < source.size()) {
             // The items from the one that raised on are not read; the parts end there.
             for (Part& part : parts) {
@@ -613,7 +678,7 @@ std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptio
     }
     py::gil_scoped_release release;
     RunInParts(count, parts.size(), [&](std::size_t p, std::size_t, std::size_t) {
-        Work(source, input, render, pythonItems, states, parts[p]);
+        Work(source, input, render, states, parts[p]);
     });
     return count;
 }
@@ -723,12 +788,12 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
     const std::size_t count = source.size();
 
     std::vector<Part> parts = PartsOf(count, threadCount);
-    std::vector<PythonItem> pythonItems;
+    std::vector<HeldItem> held;
     std::vector<unsigned char> states(count, kMissing);
     std::exception_ptr pending;
-    ReadAndWork(source, inputMode, &render, parts, pythonItems, states, pending);
+    ReadAndWork(source, inputMode, &render, parts, held, states, pending);
 
-    FaultHandler handler(errorMode, source, pythonItems);
+    FaultHandler handler(errorMode, source, held);
     if (handler.handles()) {
         for (const Part& part : parts) {
             for (const FoundFault& found : part.faults) {
@@ -772,12 +837,12 @@ py::tuple ParseMany(py::handle values, const std::string& errors, py::handle thr
     const std::size_t count = source.size();
 
     std::vector<Part> parts = PartsOf(count, threadCount);
-    std::vector<PythonItem> pythonItems;
+    std::vector<HeldItem> held;
     std::vector<unsigned char> states(count, kMissing);
     std::exception_ptr pending;
-    ReadAndWork(source, InputMode::kFormatted, nullptr, parts, pythonItems, states, pending);
+    ReadAndWork(source, InputMode::kFormatted, nullptr, parts, held, states, pending);
 
-    FaultHandler handler(errorMode, source, pythonItems);
+    FaultHandler handler(errorMode, source, held);
     if (handler.handles()) {
         for (const Part& part : parts) {
             for (const FoundFault& found : part.faults) {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -52,10 +51,13 @@ void RunInParts(std::size_t count, std::size_t parts, Work&& work) {
     std::vector<std::thread> threads;
     std::vector<std::size_t> leftOver;
     threads.reserve(parts - 1);
+    leftOver.reserve(parts - 1);
     for (std::size_t part = 1; part < parts; ++part) {
         try {
             threads.emplace_back(runPart, part);
-        } catch (const std::system_error&) {
+        } catch (...) {
+            // No thread (std::system_error) or no memory for its start (std::bad_alloc): the
+            // part runs here; the threads started already must be joined before leaving.
             leftOver.push_back(part);
         }
     }

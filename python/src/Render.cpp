@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace lumo {
 namespace python {
@@ -151,16 +152,33 @@ void Pad(std::string& text, int fieldBytes, short flags) {
     text.append(surplus - before, ' ');
 }
 
-void AppendInEncoding(std::string& text, const RenderOptions& options, TextArena& out) {
+void AppendBytes(const std::string& text, std::string& out) {
+    out.append(text);
+}
+
+void AppendBytes(const std::string& text, TextArena& out) {
+    out.Append(text.data(), text.size());
+}
+
+void AppendAsUtf8(const std::string& text, std::string& out) {
+    lumo::AppendShiftJisAsUtf8(text, out);
+}
+
+void AppendAsUtf8(const std::string& text, TextArena& out) {
+    const std::string utf8 = lumo::ShiftJisToUtf8(text);
+    out.Append(utf8.data(), utf8.size());
+}
+
+template <typename Out>
+void AppendInEncoding(std::string& text, const RenderOptions& options, Out& out) {
     if (options.blackTriangle) {
         Blacken(&text[0], text.size());
     }
     Pad(text, options.paddedField, options.flags);
     if (options.shiftJis || RendersAscii(options)) {
-        out.Append(text.data(), text.size());
+        AppendBytes(text, out);
     } else {
-        const std::string utf8 = lumo::ShiftJisToUtf8(text);
-        out.Append(utf8.data(), utf8.size());
+        AppendAsUtf8(text, out);
     }
 }
 
@@ -356,8 +374,32 @@ bool RendersAscii(const RenderOptions& options) {
     return !options.kanji && (options.flags & (NUM_YEN | NUM_TRIANGLE | NUM_ZENKAKU)) == 0;
 }
 
-bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, TextArena& out,
-                    lumo::KanjiError& error) {
+namespace {
+
+// The library's text, which is the result as it stands, written straight into the arena: with
+// room for the texts of amounts, and once more with room for the whole text when that is
+// longer.
+void WriteIntoArena(const CLumoNumber& shown, short flags, short decimals, short position,
+                    const RenderOptions& options, TextArena& out) {
+    char* room = out.Room(kQuickRoom);
+    std::size_t length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
+                                         position, room, out.room());
+    if (length >= out.room()) {
+        if (length == SIZE_MAX) {
+            throw std::length_error("a text longer than memory");
+        }
+        room = out.Room(length + 1);
+        length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
+                                 position, room, out.room());
+    }
+    out.Commit(length);
+}
+
+// The rendering into a string (Number.format) or an arena (format_many); only the arena takes
+// the library's text straight into its block.
+template <typename Out>
+bool AppendRenderedTo(const CLumoNumber& number, const RenderOptions& options, Out& out,
+                      lumo::KanjiError& error) {
     CLumoNumber shown = number;
     if (options.unitExponent != 0 && shown.m_nPlace <= INT_MAX - options.unitExponent) {
         shown.m_nPlace += options.unitExponent;
@@ -397,39 +439,29 @@ bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, Tex
         AppendInEncoding(kanji.text, options, out);
         return true;
     }
-    if (options.blackTriangle || options.paddedField >= 0 ||
-        !(options.shiftJis || RendersAscii(options))) {
-        std::string text =
-            shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals, position);
-        AppendInEncoding(text, options, out);
-        return true;
-    }
-    // The library's text is the result as it stands: it is written straight into the arena,
-    // with room for the texts of amounts, and once more with room for the whole text when that
-    // is longer.
-    char* room = out.Room(kQuickRoom);
-    std::size_t length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
-                                         position, room, out.room());
-    if (length >= out.room()) {
-        if (length == SIZE_MAX) {
-            throw std::length_error("a text longer than memory");
+    if constexpr (std::is_same<Out, TextArena>::value) {
+        if (!options.blackTriangle && options.paddedField < 0 &&
+            (options.shiftJis || RendersAscii(options))) {
+            WriteIntoArena(shown, flags, decimals, position, options, out);
+            return true;
         }
-        room = out.Room(length + 1);
-        length = shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals,
-                                 position, room, out.room());
     }
-    out.Commit(length);
+    std::string text =
+        shown.GetString(flags, options.fieldWidth, options.integerWidth, decimals, position);
+    AppendInEncoding(text, options, out);
     return true;
+}
+
+}  // namespace
+
+bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, TextArena& out,
+                    lumo::KanjiError& error) {
+    return AppendRenderedTo(number, options, out, error);
 }
 
 bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std::string& out,
                     lumo::KanjiError& error) {
-    TextArena text;
-    if (!AppendRendered(number, options, text, error)) {
-        return false;
-    }
-    out.append(text.data(), text.size());
-    return true;
+    return AppendRenderedTo(number, options, out, error);
 }
 
 }  // namespace python

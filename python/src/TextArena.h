@@ -122,6 +122,9 @@ public:
         return text;
     }
 
+    // Where the next text would start: the end of those read.
+    const char* rest() const { return next_; }
+
 private:
     const char* next_;
 };

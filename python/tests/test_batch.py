@@ -311,6 +311,33 @@ def test_raise_names_the_first_bad_item_whatever_the_thread():
         format_many(values, threads=8, output="bytes")
 
 
+def test_faults_of_every_kind_come_in_input_order():
+    # Refused by kanji numerals (found while rendering) and unreadable (found while reading).
+    values = (["1.5", "x", "2", "-3", "y"] * 5000)[:20_000]
+    texts, errors = format_many(values, kanji="receipt", errors="collect", threads=3)
+    assert [e.index for e in errors[:4]] == [0, 1, 3, 4]
+    assert [e.index for e in errors] == [i for i in range(20_000) if i % 5 != 2]
+    assert texts[2] == "金弐円也"
+    with pytest.raises(ValueError, match="item 0: the receipt style"):
+        format_many(values, kanji="receipt")
+
+
+def test_texts_read_of_255_bytes_and_more():
+    values = [" " * 300 + str(i) for i in range(10_000)] + ["0." + "0" * 300 + "1"] * 10_000
+    one = format_many(values, threads=1, input="formatted", errors="collect")
+    assert format_many(values, threads=2, input="formatted", errors="collect") == one
+    assert one[0][7] == "7" and one[0][-1] == "0." + "0" * 300 + "1"
+    strict = format_many(values, threads=2, errors="collect")
+    assert strict == format_many(values, threads=1, errors="collect")
+    assert strict[0][9999] == "9999"
+
+
+def test_unicode_arrays_of_either_byte_order():
+    texts = numpy.array(["12", "-3456"], dtype=">U5")
+    assert format_many(texts, comma=True).tolist() == ["12", "-3,456"]
+    assert format_many(texts.astype("<U5"), comma=True).tolist() == ["12", "-3,456"]
+
+
 def test_a_python_error_while_reading_comes_after_the_bad_items_before_it():
     with pytest.raises(ParseError) as raised:
         format_many(["1", "x", "\ud800", "y"])
@@ -320,7 +347,8 @@ def test_a_python_error_while_reading_comes_after_the_bad_items_before_it():
 
 
 def test_an_item_that_changes_the_input_while_it_is_read_does_not_change_the_result():
-    values = ["1"] * 40_000 + [None] + ["2"] * 40_000
+    # Texts of their own (not the interpreter's shared one-character ones), freed by the clear.
+    values = [str(1000 + i) for i in range(40_000)] + [None] + [str(-i) for i in range(40_000)]
 
     class ClearsTheList:
         def __index__(self):
@@ -328,7 +356,7 @@ def test_an_item_that_changes_the_input_while_it_is_read_does_not_change_the_res
             return 5
 
     values[40_000] = ClearsTheList()
-    expected = ["1"] * 40_000 + ["5"] + ["2"] * 40_000
+    expected = [str(1000 + i) for i in range(40_000)] + ["5"] + [str(-i) for i in range(40_000)]
     assert format_many(values, threads=4) == expected
     assert values == []
 
@@ -352,5 +380,6 @@ def test_threads_must_be_a_positive_int():
         with pytest.raises(TypeError, match="threads"):
             format_many(["1"], threads=bad)
     assert format_many(["1"], threads=10**30) == ["1"]
+    assert format_many(["1"], threads=numpy.int64(4)) == ["1"]
     with pytest.raises(ValueError, match="threads"):
         parse_many(["1"], threads=0)
