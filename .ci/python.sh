@@ -25,6 +25,7 @@ install_python_dependencies() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
             missing+=("$package")
     done
+    [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
     install_packages ${missing[@]+"${missing[@]}"}
     "$PYTHON" --version
 }
@@ -67,11 +68,14 @@ run_sanitized_tests() {
     local flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
     cmake -S . -B build/py-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DLUMONUMBER_BUILD_PYTHON=ON \
-        -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF -DLUMONUMBER_BUILD_TOOLS=OFF \
+        -DLUMONUMBER_BUILD_TESTS=ON -DLUMONUMBER_BUILD_EXAMPLES=OFF -DLUMONUMBER_BUILD_TOOLS=OFF \
         -DPython_EXECUTABLE="$PYTHON" \
         -Dpybind11_DIR="$("$PYTHON" -c 'import pybind11; print(pybind11.get_cmake_dir())')" \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
-    cmake --build build/py-asan --target lumonumber_python
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+    cmake --build build/py-asan --target lumonumber_python lumonumber_python_parallel_tests
+    # The thread runner in C++, refused allocations included.
+    build/py-asan/python/lumonumber_python_parallel_tests
     local runtimes
     runtimes="$(g++ -print-file-name=libasan.so) $(g++ -print-file-name=libubsan.so)"
     # PYTHONMALLOC=malloc: the interpreter's objects in the sanitizer's heap, so that reading a
