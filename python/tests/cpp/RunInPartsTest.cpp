@@ -24,9 +24,7 @@ std::atomic<long> failFrom{0};
 std::atomic<long> requests{0};
 std::atomic<long> refused{0};
 
-}  // namespace
-
-void* operator new(std::size_t size) {
+void* Allocate(std::size_t size) {
     if (armed.load() && requests.fetch_add(1) >= failFrom.load()) {
         refused.fetch_add(1);
         throw std::bad_alloc();
@@ -37,11 +35,24 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
 void operator delete(void* block) noexcept {
     std::free(block);
 }
-
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
 void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
 
