@@ -683,6 +683,38 @@ std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptio
     return count;
 }
 
+// What a call has read and rendered (steps 1 to 3), its faults raised or collected.
+struct Batch {
+    std::vector<Part> parts;
+    std::vector<HeldItem> held;
+    std::vector<unsigned char> states;  // of every item, as the work step left it
+    py::object faults;                  // a list with errors "collect", else None
+};
+
+// Steps 1 to 3, then the faults in input order, raised or collected as errors says; then the
+// Python error that stopped the reading, if one did.
+Batch RunBatch(const Source& source, InputMode input, const RenderOptions* render, ErrorMode errors,
+               unsigned threads) {
+    Batch batch;
+    batch.parts = PartsOf(source.size(), threads);
+    batch.states.assign(source.size(), kMissing);
+    std::exception_ptr pending;
+    ReadAndWork(source, input, render, batch.parts, batch.held, batch.states, pending);
+    FaultHandler handler(errors, source, batch.held);
+    if (handler.handles()) {
+        for (const Part& part : batch.parts) {
+            for (const FoundFault& found : part.faults) {
+                handler.Handle(found);
+            }
+        }
+    }
+    if (pending) {
+        std::rethrow_exception(pending);
+    }
+    batch.faults = handler.faults();
+    return batch;
+}
+
 // A list for the results, or an object array of the input's shape; Set steals a reference.
 class Results {
 public:
@@ -787,29 +819,14 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
     const Source source(values);
     const std::size_t count = source.size();
 
-    std::vector<Part> parts = PartsOf(count, threadCount);
-    std::vector<HeldItem> held;
-    std::vector<unsigned char> states(count, kMissing);
-    std::exception_ptr pending;
-    ReadAndWork(source, inputMode, &render, parts, held, states, pending);
-
-    FaultHandler handler(errorMode, source, held);
-    if (handler.handles()) {
-        for (const Part& part : parts) {
-            for (const FoundFault& found : part.faults) {
-                handler.Handle(found);
-            }
-        }
-    }
-    if (pending) {
-        std::rethrow_exception(pending);
-    }
+    const Batch batch = RunBatch(source, inputMode, &render, errorMode, threadCount);
+    const std::vector<unsigned char>& states = batch.states;
     if (outputMode == OutputMode::kBytes) {
-        return py::make_tuple(BytesArray(parts, count, source.shape()), handler.faults());
+        return py::make_tuple(BytesArray(batch.parts, count, source.shape()), batch.faults);
     }
     Results results(count, source.shape());
     const bool ascii = RendersAscii(render);
-    for (const Part& part : parts) {
+    for (const Part& part : batch.parts) {
         CountedTexts texts(part.rendered.data());
         for (std::size_t k = part.begin; k < part.end; ++k) {
             const std::string_view text = texts.Next();
@@ -827,7 +844,7 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
             }
         }
     }
-    return py::make_tuple(results.Take(), handler.faults());
+    return py::make_tuple(results.Take(), batch.faults);
 }
 
 py::tuple ParseMany(py::handle values, const std::string& errors, py::handle threads) {
@@ -836,35 +853,19 @@ py::tuple ParseMany(py::handle values, const std::string& errors, py::handle thr
     const Source source(values);
     const std::size_t count = source.size();
 
-    std::vector<Part> parts = PartsOf(count, threadCount);
-    std::vector<HeldItem> held;
-    std::vector<unsigned char> states(count, kMissing);
-    std::exception_ptr pending;
-    ReadAndWork(source, InputMode::kFormatted, nullptr, parts, held, states, pending);
-
-    FaultHandler handler(errorMode, source, held);
-    if (handler.handles()) {
-        for (const Part& part : parts) {
-            for (const FoundFault& found : part.faults) {
-                handler.Handle(found);
-            }
-        }
-    }
-    if (pending) {
-        std::rethrow_exception(pending);
-    }
+    const Batch batch = RunBatch(source, InputMode::kFormatted, nullptr, errorMode, threadCount);
     Results results(count, source.shape());
-    for (const Part& part : parts) {
+    for (const Part& part : batch.parts) {
         for (std::size_t i = 0; i < part.records.size(); ++i) {
             const std::size_t k = part.begin + i;
-            if (states[k] == kRecord) {
+            if (batch.states[k] == kRecord) {
                 results.Set(k, py::cast(part.records[i]).release().ptr());
             } else {
                 results.SetNone(k);
             }
         }
     }
-    return py::make_tuple(results.Take(), handler.faults());
+    return py::make_tuple(results.Take(), batch.faults);
 }
 
 }  // namespace python
