@@ -49,8 +49,6 @@ public:
         }
     }
 
-    void Clear() { used_ = 0; }
-
     // Counted texts: each text after its length, one byte for lengths below 255, else the byte
     // 255 and the length in the next 8 bytes, so that a run of texts takes a byte a text for
     // their ends instead of a table of offsets. Read them back with CountedTexts.
