@@ -27,14 +27,23 @@ static void Parsers(void) {
     r = LumoNumberC_ParseStrict(NULL, 0);
     CHECK(r.error == LUMO_PARSE_EMPTY && r.position == 0);
     /* The length counts: the text stops before the zero byte of "12\0" "3". */
-    r = LumoNumberC_ParseStrict("12\0" "3", 4);
+    r = LumoNumberC_ParseStrict(
+        "12\0"
+        "3",
+        4);
     CHECK(r.error == LUMO_PARSE_UNEXPECTED_CHARACTER && r.position == 2);
 
     /* What GetString writes reads back: triangle, yen mark, commas. */
-    r = LumoNumberC_ParseFormatted("\x81\xA2\x5C" "1,234", 8, LUMO_ENCODING_SHIFT_JIS);
+    r = LumoNumberC_ParseFormatted(
+        "\x81\xA2\x5C"
+        "1,234",
+        8, LUMO_ENCODING_SHIFT_JIS);
     CHECK(r.error == LUMO_PARSE_OK && IsRecord(r.value, -1234, 0));
     /* UTF-8: ¥1,234円 and the receipt form 金壱萬円也 */
-    r = LumoNumberC_ParseFormatted("\xC2\xA5" "1,234\xE5\x86\x86", 10, LUMO_ENCODING_UTF8);
+    r = LumoNumberC_ParseFormatted(
+        "\xC2\xA5"
+        "1,234\xE5\x86\x86",
+        10, LUMO_ENCODING_UTF8);
     CHECK(r.error == LUMO_PARSE_OK && IsRecord(r.value, 1234, 0));
     r = LumoNumberC_ParseFormatted("\xE9\x87\x91\xE5\xA3\xB1\xE8\x90\xAC\xE5\x86\x86\xE4\xB9\x9F",
                                    15, LUMO_ENCODING_UTF8);
@@ -53,14 +62,20 @@ static void Parsers(void) {
 static void Conversions(void) {
     char buffer[32];
     /* △¥1,234: 3 + 2 + 5 bytes of UTF-8 */
-    const char* sjis = "\x81\xA2\x5C" "1,234";
+    const char* sjis =
+        "\x81\xA2\x5C"
+        "1,234";
     CHECK(LumoNumberC_ShiftJisToUtf8(sjis, 8, 0, buffer, sizeof buffer) == 10);
-    CHECK(strcmp(buffer, "\xE2\x96\xB3\xC2\xA5" "1,234") == 0);
+    CHECK(strcmp(buffer,
+                 "\xE2\x96\xB3\xC2\xA5"
+                 "1,234") == 0);
     /* Cut: a UTF-8 character is never split; 4 bytes of room keep only the triangle. */
     CHECK(LumoNumberC_ShiftJisToUtf8(sjis, 8, 0, buffer, 5) == 10);
     CHECK(strcmp(buffer, "\xE2\x96\xB3") == 0);
     /* The code-page reading: 0x5C is a backslash. */
-    CHECK(LumoNumberC_ShiftJisToUtf8("C:\x5C" "a", 4, 1, buffer, sizeof buffer) == 4);
+    CHECK(LumoNumberC_ShiftJisToUtf8("C:\x5C"
+                                     "a",
+                                     4, 1, buffer, sizeof buffer) == 4);
     CHECK(strcmp(buffer, "C:\\a") == 0);
     CHECK(LumoNumberC_ShiftJisToUtf8(sjis, 8, 0, NULL, 0) == 10);
 
@@ -98,8 +113,8 @@ static void Kanji(void) {
                               sizeof buffer, &error) == 24);
     CHECK(error == LUMO_KANJI_OK && memcmp(buffer, "\x8B\xE0", 2) == 0);
     LumoNumberC negative = {-1, 0, 0};
-    CHECK(LumoNumberC_ToKanji(negative, LUMO_KANJI_RECEIPT, 0, 0, buffer, sizeof buffer,
-                              &error) == 0);
+    CHECK(LumoNumberC_ToKanji(negative, LUMO_KANJI_RECEIPT, 0, 0, buffer, sizeof buffer, &error) ==
+          0);
     CHECK(error == LUMO_KANJI_NOT_WHOLE_AMOUNT && buffer[0] == '\0');
     CHECK(LumoNumberC_ToKanji(n, 7, 0, 0, buffer, sizeof buffer, &error) == 0);
     CHECK(error == LUMO_KANJI_BAD_STYLE);

@@ -6,7 +6,10 @@
 #include "LumoNumberVersion.h"
 #include "LumoNumber_c.h"
 
-static const char kExpected[] = "\x5C" "3,704"; /* yen mark, in Shift_JIS */
+/* A yen mark in Shift_JIS, then the amount. */
+static const char kExpected[] =
+    "\x5C"
+    "3,704";
 
 int main(void) {
     LumoNumberC line = LumoNumberC_Mul(LumoNumberC_FromText("1234.5"), LumoNumberC_FromInt(3));
