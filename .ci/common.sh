@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the CI scripts: parallel builds and tests, and `stage NAME COMMAND...`, which runs a
 # command between two lines that name it, the second with its duration.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

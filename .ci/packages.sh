@@ -72,11 +72,11 @@ install_and_use() {
     # images do) still installs this package's, which are checked below.
     dpkg --path-include="/usr/share/doc/$package/*" --path-include='/usr/share/man/man1/lumonum.1*' \
         -i "$deb"
-    local missing=0 file
+    local absent=0 file
     while read -r file; do
-        [ -e "$file" ] || [ -L "$file" ] || { echo "not installed: $file"; missing=1; }
+        [ -e "$file" ] || [ -L "$file" ] || { echo "not installed: $file"; absent=1; }
     done < <(package_files)
-    [ "$missing" = 0 ]
+    [ "$absent" = 0 ]
 
     local out
     out="$(cd / && env -u LD_LIBRARY_PATH lumonum --version)"

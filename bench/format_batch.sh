@@ -116,6 +116,7 @@ awk -v n="$count" 'BEGIN {
 }' >"$work/amounts.txt"
 {
     cat "$work/group.awk"
+    # shellcheck disable=SC2016 # an awk program: awk expands $0
     echo '{ print group($0) }'
 } >"$work/lines.awk"
 
@@ -146,6 +147,7 @@ make_csv "$count" >"$work/table.csv"
 {
     cat "$work/group.awk"
     echo 'BEGIN { FS = ","; OFS = "," }'
+    # shellcheck disable=SC2016 # an awk program: awk expands $3
     echo '{ $3 = "\"" group($3) "\""; print }'
 } >"$work/csv.awk"
 

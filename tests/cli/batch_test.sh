@@ -29,7 +29,7 @@ for lead in "yes 1 | head -n 131071" "{ yes 1 | head -n 131069; echo 11; }"; do
     "$LUMONUM" format <"$work/straddle.txt" >"$work/stdout" 2>"$work/stderr"
     status=$?
     checks=$((checks + 1))
-    [ "$status" = 1 ] && [ "$(tail -n 2 "$work/stdout" | od -An -c | tr -s ' ')" = " \n 7 \n" ] ||
+    { [ "$status" = 1 ] && [ "$(tail -n 2 "$work/stdout" | od -An -c | tr -s ' ')" = " \n 7 \n" ]; } ||
         fail "\"5\\r\\r\\n\" across a block end ($lead): status $status"
     expect_stderr "format: line $(($(wc -l <"$work/straddle.txt") - 1)) \"5\\x0D\": unexpected character 0x0D at byte 2"
 done
@@ -73,13 +73,14 @@ expect_input '-1234\n' 0 '\x81\xA2\x5C1,234' format --encoding shift_jis --trian
 status=$?
 checks=$((checks + 1))
 printf '1\n\n3\n' >"$work/expected"
-[ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" ||
+{ [ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected"; } ||
     fail "overlong line: status $status, output $(od -An -c "$work/stdout" | head -n 2)"
 expect_stderr 'format: line 2: longer than 1048576 bytes'
 "$LUMONUM" calc <"$work/long.txt" >"$work/stdout" 2>"$work/stderr"
 status=$?
 checks=$((checks + 1))
-[ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" || fail "overlong line for calc: $status"
+{ [ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected"; } ||
+    fail "overlong line for calc: $status"
 expect_stderr 'calc: line 2: longer than 1048576 bytes'
 # A line of exactly the limit is read (and found too long in digits).
 {
@@ -89,7 +90,8 @@ expect_stderr 'calc: line 2: longer than 1048576 bytes'
 "$LUMONUM" format <"$work/limit.txt" >"$work/stdout" 2>"$work/stderr"
 status=$?
 checks=$((checks + 1))
-[ "$status" = 0 ] && [ "$(cat "$work/stdout")" = 0 ] || fail "line at the limit: status $status"
+{ [ "$status" = 0 ] && [ "$(cat "$work/stdout")" = 0 ]; } ||
+    fail "line at the limit: status $status"
 
 # Many lines across the reader's blocks agree with awk doing the same grouping.
 awk 'BEGIN {
@@ -112,7 +114,7 @@ awk '{
 "$LUMONUM" format --comma <"$work/many.txt" >"$work/stdout" 2>"$work/stderr"
 status=$?
 checks=$((checks + 1))
-[ "$status" = 0 ] && cmp -s "$work/stdout" "$work/expected" ||
+{ [ "$status" = 0 ] && cmp -s "$work/stdout" "$work/expected"; } ||
     fail "300000 lines: status $status; $(cmp "$work/stdout" "$work/expected" 2>&1 | head -n 1)"
 
 # Streamed: results come out while standard input is still open.
@@ -134,7 +136,7 @@ wait "$tool"
 status=$?
 checks=$((checks + 1))
 [ "$seen" = yes ] || fail "no output while the input was still open"
-[ "$status" = 0 ] && [ "$(wc -l <"$work/streamed")" = 200000 ] ||
+{ [ "$status" = 0 ] && [ "$(wc -l <"$work/streamed")" = 200000 ]; } ||
     fail "streamed run: status $status, $(wc -l <"$work/streamed") lines"
 
 # At a terminal: a hint on standard error instead of silence, and each line answered as soon as
@@ -162,7 +164,7 @@ os.write(master, b"\x04")
 print("answered" if answered else "silent", process.wait(timeout=10))
 PYTHON
 )"
-        [ "$result" = "answered 0" ] && [ "$(cat "$work/tty-out")" = "$answer" ] ||
+        { [ "$result" = "answered 0" ] && [ "$(cat "$work/tty-out")" = "$answer" ]; } ||
             fail "lumonum $arguments at a terminal: $result, output $(head -c 100 "$work/tty-out")"
         cp "$work/tty-err" "$work/stderr"
         expect_stderr "lumonum: ${arguments%% *}: reading $items from standard input, one a line; end with Ctrl-D"

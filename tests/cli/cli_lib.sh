@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers of the lumonum tests, sourced by each *_test.sh: run the tool, compare standard
 # output byte for byte and the exit status exactly, and look for a message on standard error.
 # Expected outputs are printf %b text (\n, \xHH) without the final line end; "<none>" stands
@@ -5,6 +6,7 @@
 set -u
 
 LUMONUM="$1"
+# shellcheck disable=SC2034 # read by the tests that source this file
 VERSION="${2:-}"
 checks=0
 failures=0

@@ -20,6 +20,7 @@ expect_format_error 1 'argument 1 "   ": no number (only spaces)' format '   '
 # A long argument is shown cut, and quotes and backslashes are escaped.
 expect_format_error 1 "argument 1 \"$(printf '1%.0s' {1..60})\"...: unexpected character 'x' at byte 61" \
     format "$(printf '1%.0s' {1..60})xyz"
+# shellcheck disable=SC1003 # the argument '"1\' ends in a backslash, meant literally
 expect_format_error 1 'argument 1 "\"1\\": unexpected character '\''"'\'' at byte 1' format '"1\'
 
 # A bad argument among good ones: its output line stays empty, the others are printed.
@@ -151,7 +152,7 @@ if [ -w /dev/full ]; then
         status="${PIPESTATUS[1]}"
         [ "$status" = 4 ] || fail "yes 1 | lumonum $command >/dev/full: status $status, want 4"
         checks=$((checks + 1))
-        [ "$(wc -l <"$work/stderr")" = 1 ] && grep -q 'cannot write to standard output' "$work/stderr" ||
+        { [ "$(wc -l <"$work/stderr")" = 1 ] && grep -q 'cannot write to standard output' "$work/stderr"; } ||
             fail "yes 1 | lumonum $command >/dev/full: $(head -c 200 "$work/stderr")"
     done
     checks=$((checks + 1))

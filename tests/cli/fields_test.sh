@@ -96,7 +96,7 @@ expect_bytes 'x\t1234\n' 0 'x\t\x5C1,234\n' format --field 2 --encoding shift_ji
 status=$?
 checks=$((checks + 1))
 sed 's/\t1000$/\t1,000/; s/\t2000$/\t2,000/' "$work/long.tsv" >"$work/expected"
-[ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" ||
+{ [ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected"; } ||
     fail "a long line with --field: status $status; $(cmp "$work/stdout" "$work/expected" 2>&1)"
 expect_stderr 'format: line 2: longer than 1048576 bytes; passed through unchanged'
 {
@@ -111,7 +111,7 @@ expect_stderr 'format: line 2: longer than 1048576 bytes; passed through unchang
 status=$?
 checks=$((checks + 1))
 sed 's/^a,1000$/a,¥1000/; s/^b,2000$/b,¥2000/' "$work/long.csv" >"$work/expected"
-[ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected" ||
+{ [ "$status" = 1 ] && cmp -s "$work/stdout" "$work/expected"; } ||
     fail "a long CSV record: status $status; $(cmp "$work/stdout" "$work/expected" 2>&1)"
 expect_stderr 'format: line 2: record longer than 1048576 bytes; passed through unchanged'
 
@@ -130,6 +130,6 @@ awk -F'\t' -v OFS='\t' '{
 "$LUMONUM" format --field 3 --comma <"$work/many.tsv" >"$work/stdout" 2>"$work/stderr"
 status=$?
 checks=$((checks + 1))
-[ "$status" = 0 ] && cmp -s "$work/stdout" "$work/expected" ||
+{ [ "$status" = 0 ] && cmp -s "$work/stdout" "$work/expected"; } ||
     fail "200000 lines: status $status; $(cmp "$work/stdout" "$work/expected" 2>&1 | head -n 1)"
 finish

@@ -7,13 +7,15 @@ docs="$(dirname "$0")/../../docs/lumonum.md"
 "$LUMONUM" --help >"$work/help" 2>"$work/stderr"
 status=$?
 checks=$((checks + 1))
-[ "$status" = 0 ] && [ -s "$work/help" ] && [ ! -s "$work/stderr" ] || fail "--help: status $status"
+{ [ "$status" = 0 ] && [ -s "$work/help" ] && [ ! -s "$work/stderr" ]; } ||
+    fail "--help: status $status"
 for spelling in -h help "calc --help" "format 1 --help" "--comma --help"; do
     # shellcheck disable=SC2086
     "$LUMONUM" $spelling >"$work/other" 2>&1
     status=$?
     checks=$((checks + 1))
-    [ "$status" = 0 ] && cmp -s "$work/help" "$work/other" || fail "lumonum $spelling is not --help"
+    { [ "$status" = 0 ] && cmp -s "$work/help" "$work/other"; } ||
+        fail "lumonum $spelling is not --help"
 done
 
 # Every option of the tool, with a value where it takes one; each is in the help and works on a
@@ -56,7 +58,7 @@ $(diff "$work/help-options" "$work/manual-options")"
     done
     if command -v groff >/dev/null; then
         checks=$((checks + 1))
-        groff -man -Tutf8 -ww -z "$manual" 2>"$work/groff" && [ ! -s "$work/groff" ] ||
+        { groff -man -Tutf8 -ww -z "$manual" 2>"$work/groff" && [ ! -s "$work/groff" ]; } ||
             fail "groff warns about docs/lumonum.1: $(head -c 300 "$work/groff")"
     fi
 else

@@ -77,10 +77,12 @@ done
 presets="$repo/CMakePresets.json"
 for readme in "${readmes[@]}"; do
     # Presets of every kind, and workflows among the workflow presets.
+    # shellcheck disable=SC2013 # preset names hold no spaces
     for name in $(grep -oE -- '--preset [A-Za-z0-9_-]+' "$repo/$readme" | awk '{print $2}' | sort -u); do
         checks=$((checks + 1))
         grep -qF "\"name\": \"$name\"" "$presets" || fail "$readme: no preset \"$name\""
     done
+    # shellcheck disable=SC2013 # preset names hold no spaces
     for name in $(grep -oE -- '--workflow --preset [A-Za-z0-9_-]+' "$repo/$readme" | awk '{print $3}' | sort -u); do
         checks=$((checks + 1))
         sed -n '/"workflowPresets"/,$p' "$presets" | grep -F "\"name\": \"$name\"" >/dev/null ||
@@ -93,8 +95,9 @@ for readme in "${readmes[@]}"; do
         [ -e "$repo/$path" ] || fail "$readme names $path, which does not exist"
     done
     # Links within the page go to a heading (GitHub's anchors: lower case, '-' for spaces).
-    grep -E '^#+ ' "$repo/$readme" | sed -E 's/^#+ //' | tr 'A-Z' 'a-z' |
+    grep -E '^#+ ' "$repo/$readme" | sed -E 's/^#+ //' | tr '[:upper:]' '[:lower:]' |
         sed -E 's/[^a-z0-9 _-]//g; s/ /-/g' >"$work/anchors"
+    # shellcheck disable=SC2013 # anchors hold no spaces
     for anchor in $(grep -oE '\]\(#[^)]+\)' "$repo/$readme" | sed 's/^](#//; s/)$//'); do
         checks=$((checks + 1))
         grep -qxF -- "$anchor" "$work/anchors" || fail "$readme links to #$anchor, no such heading"
@@ -113,13 +116,14 @@ status_rows() {
 checks=$((checks + 1))
 status_rows "$repo/docs/lumonum.md" >"$work/statuses.manual"
 status_rows "$repo/README.md" >"$work/statuses.readme"
-[ -s "$work/statuses.manual" ] && cmp -s "$work/statuses.manual" "$work/statuses.readme" ||
+{ [ -s "$work/statuses.manual" ] && cmp -s "$work/statuses.manual" "$work/statuses.readme"; } ||
     fail "the exit statuses of README.md differ from docs/lumonum.md:
 $(diff "$work/statuses.manual" "$work/statuses.readme")"
 
 # -- The quick-start program, built the ways the README shows -------------------------------------
 known_markers="main.cpp CMakeLists.txt install find_package add_subdirectory FetchContent pkg-config"
 for readme in "${readmes[@]}"; do
+    # shellcheck disable=SC2013 # markers hold no spaces
     for marker in $(sed -n 's/^<!-- readme-test: \(.*\) -->$/\1/p' "$repo/$readme"); do
         checks=$((checks + 1))
         [[ " $known_markers " == *" $marker "* ]] || fail "$readme: unknown block marker $marker"
@@ -205,8 +209,8 @@ for way in add_subdirectory FetchContent; do
         expect_program "$way" "$work/$way/build"
     # The library alone: tests, tools and examples are off in a subproject.
     checks=$((checks + 1))
-    [ ! -e "$work/$way/build/third_party/LumoNumber/tools" ] &&
-        [ ! -e "$work/$way/build/_deps/lumonumber-build/tools" ] ||
+    { [ ! -e "$work/$way/build/third_party/LumoNumber/tools" ] &&
+        [ ! -e "$work/$way/build/_deps/lumonumber-build/tools" ]; } ||
         fail "$way builds the tools of the library too"
 done
 

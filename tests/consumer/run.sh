@@ -82,8 +82,9 @@ for kind in shared static; do
     # One library, the headers in their own folder.
     libdir="$(dirname "$(find "$prefix" -name 'liblumonumber.*' | head -n 1)")"
     [ -z "$(find "$prefix" -name '*lumobase*')" ] || fail "a separate base library is installed"
-    [ -f "$prefix/include/lumonumber/LumoNumber.h" ] && [ -f "$prefix/include/lumonumber/LumoBase.h" ] &&
-        [ -f "$prefix/include/lumonumber/LumoNumberVersion.h" ] || fail "headers missing in include/lumonumber"
+    { [ -f "$prefix/include/lumonumber/LumoNumber.h" ] && [ -f "$prefix/include/lumonumber/LumoBase.h" ] &&
+        [ -f "$prefix/include/lumonumber/LumoNumberVersion.h" ]; } ||
+        fail "headers missing in include/lumonumber"
     [ -z "$(find "$prefix/include" -maxdepth 1 -type f)" ] || fail "headers straight in include/"
     if [ "$kind" = shared ]; then
         readelf -d "$libdir/liblumonumber.so" | grep -F "Library soname: [$soname]" >/dev/null ||
