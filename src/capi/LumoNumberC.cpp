@@ -8,6 +8,7 @@
 #include "LumoNumber.h"
 #include "LumoNumberText.h"
 #include "text/ShiftJisBytes.h"
+#include "text/Utf8.h"
 
 static_assert(sizeof(LumoNumberC) == sizeof(CLumoNumber), "the C record mirrors CLumoNumber");
 static_assert(LUMO_NUM_ABS == NUM_ABS && LUMO_NUM_ZEROFILL == NUM_ZEROFILL &&
@@ -89,7 +90,8 @@ size_t WholeUtf8Prefix(const std::string& text, size_t limit) {
         return text.size();
     }
     size_t length = limit;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+    while (length > 0 &&
+           lumo::detail::IsUtf8Continuation(static_cast<unsigned char>(text[length]))) {
         --length;
     }
     return length;

@@ -7,11 +7,9 @@
 #include <string>
 
 #include "core/LumoInternal.h"
+#include "text/ShiftJisBytes.h"
 
 namespace {
-
-constexpr char kTriangle[] = "\x81\xA2";
-constexpr char kYen = '\x5C';
 
 bool ShowsNonZeroDigit(const std::string& text) {
     for (const char c : text) {
@@ -32,8 +30,8 @@ void CLumoNumber::_StringEditAddSign(short flags, std::string& text) const {
     std::size_t length = 0;
     if ((flags & NUM_ABS) == 0) {
         if (negative && (flags & NUM_TRIANGLE) != 0) {
-            marks[length++] = kTriangle[0];
-            marks[length++] = kTriangle[1];
+            marks[length++] = lumo::detail::kWhiteTriangle.lead;
+            marks[length++] = lumo::detail::kWhiteTriangle.trail;
         } else if (negative) {
             marks[length++] = '-';
         } else if ((flags & NUM_PLUS) != 0 && ShowsNonZeroDigit(text)) {
@@ -41,7 +39,7 @@ void CLumoNumber::_StringEditAddSign(short flags, std::string& text) const {
         }
     }
     if ((flags & NUM_YEN) != 0) {
-        marks[length++] = kYen;
+        marks[length++] = lumo::detail::kYenByte;
     }
 
     text.replace(0, negative ? 1 : 0, marks, length);

@@ -11,6 +11,7 @@
 #include "LumoNumberText.h"
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
+#include "text/ShiftJisBytes.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ constexpr unsigned short kFinancialMarks[5] = {0, 0xE4DD /* 萬 */, 0x89AD /* �
                                                0x8B9E /* 京 */};
 constexpr unsigned short kMiddleDot = 0x8145;                           // ・
 constexpr unsigned short kTen = 0x935F;                                 // 点
-constexpr unsigned short kTriangle = 0x81A2;                            // △
 constexpr unsigned short kMinus[4] = {0x837D, 0x8343, 0x8369, 0x8358};  // マイナス
 constexpr unsigned short kKin = 0x8BE0;                                 // 金
 constexpr unsigned short kEn = 0x897E;                                  // 円
@@ -257,7 +257,7 @@ KanjiResult ToKanji(const CLumoNumber& number, KanjiStyle style, short flags, sh
     }
     if (negative) {
         if ((flags & NUM_TRIANGLE) != 0) {
-            head.Put(kTriangle);
+            head.Put(static_cast<unsigned short>(lumo::detail::kWhiteTriangle.code()));
         } else {
             for (const unsigned short code : kMinus) {
                 head.Put(code);

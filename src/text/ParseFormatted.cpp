@@ -10,6 +10,7 @@
 #include "text/KanjiRead.h"
 #include "text/ShiftJisBytes.h"
 #include "text/ShiftJisTable.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void DecodeShiftJis(std::string_view text, std::vector<DecodedChar>& out) {
     while (i < size) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
-            out.push_back({byte == 0x5C ? U'\u00A5' : static_cast<char32_t>(byte), i});
+            out.push_back(
+                {byte == lumo::detail::kYenByte ? U'\u00A5' : static_cast<char32_t>(byte), i});
             ++i;
             continue;
         }
@@ -57,45 +59,21 @@ void DecodeShiftJis(std::string_view text, std::vector<DecodedChar>& out) {
     }
 }
 
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing beyond U+10FFFF; each byte
+// that begins no character is a character of its own that matches nothing.
 void DecodeUtf8(std::string_view text, std::vector<DecodedChar>& out) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t lowest = 0;
-        if (byte < 0x80) {
-            length = 1;
-            code = byte;
-        } else if (byte >= 0xC2 && byte <= 0xDF) {
-            length = 2;
-            code = byte & 0x1Fu;
-            lowest = 0x80;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            length = 3;
-            code = byte & 0x0Fu;
-            lowest = 0x800;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            code = byte & 0x07u;
-            lowest = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= size;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0u) == 0x80u;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        valid = valid && code >= lowest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!valid) {
+        const lumo::detail::Utf8Char decoded = lumo::detail::DecodeUtf8(bytes + i, size - i);
+        if (decoded.length == 0) {
             out.push_back({kInvalid, i});
             ++i;
             continue;
         }
-        out.push_back({code, i});
-        i += length;
+        out.push_back({decoded.code, i});
+        i += decoded.length;
     }
 }
 

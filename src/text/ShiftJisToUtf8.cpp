@@ -12,8 +12,10 @@
 #include <string_view>
 
 #include "LumoNumberText.h"
+#include "text/ShiftJisBytes.h"
 #include "text/ShiftJisTable.h"
 #include "text/Sse2Bytes.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -23,23 +25,6 @@ constexpr char32_t kReplacement = U'\uFFFD';
 // of the step (3 bytes of UTF-8 per byte) and trimmed after it, so that it never holds more than
 // a step's worth of unused space.
 constexpr std::size_t kStepBytes = 4096;
-
-// Writes code (below U+10000) as UTF-8 at out; returns the end of what it wrote.
-inline char* PutUtf8(char32_t code, char* out) {
-    if (code < 0x80) {
-        *out = static_cast<char>(code);
-        return out + 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (code >> 6));
-        out[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return out + 2;
-    }
-    out[0] = static_cast<char>(0xE0 | (code >> 12));
-    out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (code & 0x3F));
-    return out + 3;
-}
 
 // Converts text from byte i on, one character at a time; returns the count of U+FFFD.
 std::size_t AppendPlain(std::string_view text, std::size_t i, std::string& out, bool yenReading) {
@@ -56,14 +41,15 @@ std::size_t AppendPlain(std::string_view text, std::size_t i, std::string& out, 
         char* to = start + written;
         while (i < stepEnd) {
             const unsigned char byte = in[i];
-            if (byte < 0x80 && !(yenReading && byte == 0x5C)) {
+            if (byte < 0x80 && !(yenReading && byte == lumo::detail::kYenByte)) {
                 *to++ = static_cast<char>(byte);
                 ++i;
             } else if (byte < 0x80) {
-                to = PutUtf8(U'\u00A5', to);  // 0x5C, the yen mark of NUM_YEN
+                to = lumo::detail::WriteUtf8(U'\u00A5', to);  // the yen mark of NUM_YEN
                 ++i;
             } else if (byte >= 0xA1 && byte <= 0xDF) {
-                to = PutUtf8(U'\uFF61' + (byte - 0xA1u), to);  // half-width katakana
+                // Half-width katakana.
+                to = lumo::detail::WriteUtf8(U'\uFF61' + (byte - 0xA1u), to);
                 ++i;
             } else if (lumo::detail::IsShiftJisLeadByte(byte) && i + 1 < size &&
                        lumo::detail::IsShiftJisTrailByte(in[i + 1])) {
@@ -72,12 +58,12 @@ std::size_t AppendPlain(std::string_view text, std::size_t i, std::string& out, 
                     code = kReplacement;
                     ++replaced;
                 }
-                to = PutUtf8(code, to);
+                to = lumo::detail::WriteUtf8(code, to);
                 i += 2;
             } else {
                 // 0x80, 0xA0, 0xFD..0xFF, or a lead byte without a trail byte: one byte, and
                 // the next is read anew.
-                to = PutUtf8(kReplacement, to);
+                to = lumo::detail::WriteUtf8(kReplacement, to);
                 ++replaced;
                 ++i;
             }
@@ -95,21 +81,20 @@ using lumo::detail::Copy16;
 using lumo::detail::InRange;
 using lumo::detail::LowestSetBit;
 
-// The UTF-8 form of a character packed for one 32-bit store on a little-endian machine (every
-// SSE2 machine is one): its bytes from the lowest up, their count in bits 24 and 25. 0 for no
-// character.
+// The UTF-8 form of a character below U+10000 packed for one 32-bit store on a little-endian
+// machine (every SSE2 machine is one): its bytes from the lowest up, their count in bits 24 and
+// 25. 0 for no character.
 constexpr std::uint32_t PackUtf8(char32_t code) {
     if (code == 0) {
         return 0;
     }
-    if (code < 0x80) {
-        return 1u << 24 | code;
-    }
-    if (code < 0x800) {
-        return 2u << 24 | (0xC0 | code >> 6) | (0x80 | (code & 0x3F)) << 8;
-    }
-    return 3u << 24 | (0xE0 | code >> 12) | (0x80 | ((code >> 6) & 0x3F)) << 8 |
-           (0x80 | (code & 0x3F)) << 16;
+    // The bytes WriteUtf8 leaves alone stay 0.
+    char bytes[lumo::detail::kMaxUtf8Length] = {};
+    const auto length = static_cast<std::uint32_t>(lumo::detail::WriteUtf8(code, bytes) - bytes);
+    const auto byte = [&bytes](int k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
+    };
+    return length << 24 | byte(0) | byte(1) << 8 | byte(2) << 16;
 }
 
 constexpr std::uint32_t kPackedReplacement = PackUtf8(kReplacement);
@@ -126,7 +111,7 @@ constexpr SingleByteForms MakeSingleByteForms(bool yenReading) {
         forms.form[byte] = 1u << 24 | byte;
     }
     if (yenReading) {
-        forms.form[0x5C] = PackUtf8(U'\u00A5');
+        forms.form[static_cast<unsigned char>(lumo::detail::kYenByte)] = PackUtf8(U'\u00A5');
     }
     for (unsigned byte = 0xA1; byte <= 0xDF; ++byte) {
         forms.form[byte] = PackUtf8(U'\uFF61' + (byte - 0xA1));
@@ -200,7 +185,8 @@ std::size_t AppendChunks(std::string_view text, std::size_t& i, std::string& out
                     BitsOf(_mm_or_si128(InRange(x, 0x40, 0x7E), InRange(x, 0x80, 0xFC)), quarter);
                 __m128i notPlain = x;  // the high bit
                 if (kYenReading) {
-                    notPlain = _mm_or_si128(notPlain, _mm_cmpeq_epi8(x, _mm_set1_epi8(0x5C)));
+                    notPlain = _mm_or_si128(
+                        notPlain, _mm_cmpeq_epi8(x, _mm_set1_epi8(lumo::detail::kYenByte)));
                 }
                 special |= BitsOf(notPlain, quarter);
             }

@@ -16,6 +16,7 @@
 #include "LumoNumberText.h"
 #include "text/ShiftJisTable.h"
 #include "text/Sse2Bytes.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ struct Fault {
     lumo::EncodeError error;
     std::size_t position;
 };
-
-inline bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 // Converts text from byte i on, one character at a time, and appends it to out; on a fault,
 // cuts out back to its first original bytes.
@@ -68,39 +65,14 @@ Fault AppendPlain(std::string_view text, std::size_t i, std::string& out, std::s
             if (i == stepEnd) {
                 break;
             }
-            // The shortest form only: no overlong form (C0, C1, E0 80..9F, F0 80..8F), no
-            // surrogate (ED A0..BF), nothing above U+10FFFF (F4 90.., F5..FF).
-            const unsigned char lead = in[i];
-            const std::size_t left = size - i;
-            char32_t codePoint;
-            std::size_t length;
-            if (lead >= 0xC2 && lead <= 0xDF) {
-                if (left < 2 || !IsContinuation(in[i + 1])) {
-                    return fail(lumo::EncodeError::kInvalidUtf8, i);
-                }
-                codePoint = (lead & 0x1Fu) << 6 | (in[i + 1] & 0x3Fu);
-                length = 2;
-            } else if (lead >= 0xE0 && lead <= 0xEF) {
-                const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-                const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-                if (left < 3 || in[i + 1] < low || in[i + 1] > high || !IsContinuation(in[i + 2])) {
-                    return fail(lumo::EncodeError::kInvalidUtf8, i);
-                }
-                codePoint = (lead & 0x0Fu) << 12 | (in[i + 1] & 0x3Fu) << 6 | (in[i + 2] & 0x3Fu);
-                length = 3;
-            } else if (lead >= 0xF0 && lead <= 0xF4) {
-                const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-                const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-                if (left < 4 || in[i + 1] < low || in[i + 1] > high || !IsContinuation(in[i + 2]) ||
-                    !IsContinuation(in[i + 3])) {
-                    return fail(lumo::EncodeError::kInvalidUtf8, i);
-                }
-                // Well formed, but the code page has nothing beyond U+FFFF.
-                return fail(lumo::EncodeError::kNotInCodePage, i);
-            } else {
+            // The shortest form only. A well-formed character of four bytes lies beyond U+FFFF,
+            // where the code page has no code.
+            const lumo::detail::Utf8Char decoded =
+                lumo::detail::DecodeUtf8Sequence(in + i, size - i);
+            if (decoded.length == 0) {
                 return fail(lumo::EncodeError::kInvalidUtf8, i);
             }
-            const unsigned code = lumo::detail::UnicodeToShiftJis(codePoint);
+            const unsigned code = lumo::detail::UnicodeToShiftJis(decoded.code);
             if (code == 0) {
                 return fail(lumo::EncodeError::kNotInCodePage, i);
             }
@@ -111,7 +83,7 @@ Fault AppendPlain(std::string_view text, std::size_t i, std::string& out, std::s
                 to[1] = static_cast<char>(code & 0xFF);
                 to += 2;
             }
-            i += length;
+            i += decoded.length;
         }
         written = static_cast<std::size_t>(to - start);
     }
