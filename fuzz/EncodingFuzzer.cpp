@@ -17,6 +17,8 @@
 //  - the round trip: the UTF-8 of any text converts back, unless it holds U+FFFD, and then
 //    to bytes that read as the same UTF-8 again.
 // Where the platform has no iconv (MinGW), only the decoder and the round trip are checked.
+// The byte classes, the UTF-8 decoder and encoder here are the oracle's own, independent of
+// text/ShiftJisBytes.h and text/Utf8.h, which the converters under test use.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -23,6 +23,8 @@
 // The read-back: the record rendered with every mark and form GetString has (grouping, yen,
 // sign, triangle, plus, full width, alignment) reads as the plain rendering with the same
 // digits reads through ParseStrict, in Shift_JIS and, converted, in UTF-8.
+// The grammar reads characters with byte classes and a UTF-8 decoder of its own, independent
+// of text/ShiftJisBytes.h and text/Utf8.h, which the reader under test uses.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The rendering reference is an oracle independent of the library: its Shift_JIS lead byte
+// test, UTF-8 continuation test and mark bytes are its own, not text/ShiftJisBytes.h or
+// text/Utf8.h, so that a fault there cannot show in the library and in its check alike.
 #include "Reference.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LumoNumber.h"
+#include "text/ShiftJisBytes.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ std::string WholePrefix(const std::string& text, std::size_t limit) {
     std::size_t length = 0;
     while (length < text.size()) {
         const unsigned char byte = static_cast<unsigned char>(text[length]);
-        const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-        const std::size_t next = length + (lead ? 2 : 1);
+        const std::size_t next = length + (lumo::detail::IsShiftJisLeadByte(byte) ? 2 : 1);
         if (next > limit) {
             break;
         }

@@ -18,6 +18,7 @@
 #include "reference/ReferenceGetString.h"
 #include "reference/ReferenceMultiply.h"
 #include "support/RecordSource.h"
+#include "text/ShiftJisBytes.h"
 
 namespace differential_test {
 
@@ -313,9 +314,8 @@ inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
         ASSERT_EQ(n.GetString(flags, fieldWidth, integerWidth, decimalWidth, integerPos), expected)
             << Describe(n) << " flags " << flags << " field " << fieldWidth << " integer "
             << integerWidth << " decimal " << decimalWidth << " position " << integerPos;
-        // The buffer form: the same text, or its longest prefix of whole characters (the
-        // renderers' only double-byte characters start with 0x81 or 0x82), with the full
-        // length returned.
+        // The buffer form: the same text, or its longest prefix of whole characters, with the
+        // full length returned.
         char buffer[48];
         const std::size_t size = 1 + static_cast<std::size_t>(source.Below(sizeof buffer));
         const std::size_t length =
@@ -324,7 +324,7 @@ inline void CheckRenderCommon(std::uint64_t seed, long long cases) {
         std::size_t prefix = 0;
         while (prefix < expected.size()) {
             const unsigned char lead = static_cast<unsigned char>(expected[prefix]);
-            const std::size_t next = prefix + (lead == 0x81 || lead == 0x82 ? 2 : 1);
+            const std::size_t next = prefix + (lumo::detail::IsShiftJisLeadByte(lead) ? 2 : 1);
             if (next > size - 1) {
                 break;
             }

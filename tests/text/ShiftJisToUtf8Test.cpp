@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LumoNumberText.h"
+#include "text/ShiftJisBytes.h"
 
 #if defined(__has_include)
 #if __has_include(<iconv.h>) && defined(__GLIBC__)
@@ -204,9 +205,8 @@ TEST(ShiftJisToUtf8, RandomBytesConvertAsTheirCharacters) {
             for (std::size_t at = 0; at < sjis.size();) {
                 const auto lead = static_cast<unsigned char>(sjis[at]);
                 const bool pair =
-                    ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) &&
-                    at + 1 < sjis.size() && static_cast<unsigned char>(sjis[at + 1]) >= 0x40 &&
-                    static_cast<unsigned char>(sjis[at + 1]) <= 0xFC && sjis[at + 1] != 0x7F;
+                    lumo::detail::IsShiftJisLeadByte(lead) && at + 1 < sjis.size() &&
+                    lumo::detail::IsShiftJisTrailByte(static_cast<unsigned char>(sjis[at + 1]));
                 const std::size_t size = pair ? 2 : 1;
                 expectedReplaced +=
                     lumo::AppendShiftJisAsUtf8(sjis.substr(at, size), expected, reading);

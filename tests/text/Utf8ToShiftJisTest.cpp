@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LumoNumberText.h"
+#include "text/Utf8.h"
 
 #if defined(__has_include)
 #if __has_include(<iconv.h>) && defined(__GLIBC__)
@@ -22,29 +23,6 @@ namespace {
 
 using lumo::EncodeError;
 using lumo::ShiftJisReading;
-
-#if defined(LUMONUMBER_TEST_HAVE_GLIBC_ICONV)
-// The UTF-8 form of a code point, well formed or not (surrogates are written as such).
-std::string Utf8Of(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-#endif
 
 std::string Code(unsigned code) {
     if (code < 0x100) {
@@ -313,7 +291,8 @@ TEST(Utf8ToShiftJis, RandomTextsConvertAsTheirCharactersAndFaultsAreFound) {
 
         // A fault between two characters, or at the end.
         std::size_t at = random() % (utf8.size() + 1);
-        while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) {
+        while (at < utf8.size() &&
+               lumo::detail::IsUtf8Continuation(static_cast<unsigned char>(utf8[at]))) {
             ++at;
         }
         const auto& fault = faults[random() % (sizeof faults / sizeof faults[0])];
@@ -427,7 +406,8 @@ TEST(Utf8ToShiftJis, AgreesWithGlibcCp932OnEveryCodePoint) {
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
-        const std::string utf8 = Utf8Of(c);
+        std::string utf8;
+        lumo::detail::AppendUtf8(c, utf8);
         std::string want;
         const bool glibcHasIt = glibc.Convert(utf8, want);
         const lumo::EncodeResult ours = lumo::Utf8ToShiftJis(utf8);
