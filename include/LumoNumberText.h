@@ -329,6 +329,12 @@ struct KanjiResult {
 LUMONUMBER_API KanjiResult ToKanji(const CLumoNumber& number, KanjiStyle style = KanjiStyle::kPlain,
                                    short flags = 0, short position = 0);
 
+// A short English description of a kanji error, as ParseErrorText gives one for parsing:
+// "kanji numerals are written for at most 20 integer digits", "the receipt style writes whole
+// amounts of zero or more only", "kanji numerals are written for at most 4096 decimal places";
+// "" for kNone.
+LUMONUMBER_API const char* KanjiErrorText(KanjiError error);
+
 }  // namespace lumo
 
 #endif  // LUMONUMBER_LUMONUMBERTEXT_H
