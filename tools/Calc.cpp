@@ -19,8 +19,8 @@ using lumo::cli::Report;
 // Evaluates and renders one expression into sjis, or reports why not. `shown` names it in
 // messages: its quoted text, and "line 7 " before it for a line of standard input.
 bool EvaluateOne(std::string_view expression, const std::string& shown,
-                 const lumo::cli::Renderer& renderer, std::string& sjis,
-                 lumo::cli::RenderNotes& notes, lumo::cli::Outcome& outcome) {
+                 const lumo::NumberFormatter& renderer, std::string& sjis, lumo::FormatNotes& notes,
+                 lumo::cli::Outcome& outcome) {
     CLumoNumber result;
     lumo::cli::ExpressionError error;
     if (!lumo::cli::EvaluateExpression(expression, result, error)) {
@@ -32,17 +32,17 @@ bool EvaluateOne(std::string_view expression, const std::string& shown,
         return false;
     }
     sjis.clear();
-    notes = renderer.Render(result, sjis);
-    if (notes.error != nullptr) {
-        Report("calc: " + shown + ": " + notes.error);
+    notes = renderer.Append(result, sjis);
+    if (!notes.ok()) {
+        Report("calc: " + shown + ": " + lumo::KanjiErrorText(notes.kanjiError));
         outcome.badInput = true;
         return false;
     }
     return true;
 }
 
-void ReportWarnings(const std::string& prefix, const lumo::cli::RenderNotes& notes,
-                    short integerWidth, lumo::cli::Outcome& outcome) {
+void ReportWarnings(const std::string& prefix, const lumo::FormatNotes& notes, short integerWidth,
+                    lumo::cli::Outcome& outcome) {
     if (notes.overflow) {
         Report(prefix + lumo::cli::kOverflowWarning);
         outcome.warned = true;
@@ -55,7 +55,7 @@ void ReportWarnings(const std::string& prefix, const lumo::cli::RenderNotes& not
 
 // One result a line, as format does: a bad line is reported and gives an empty output line.
 int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
-             const lumo::cli::Renderer& renderer) {
+             const lumo::NumberFormatter& renderer) {
     lumo::cli::UseBinaryStreams(false);
     const bool terminal = lumo::cli::HintAtTerminal("calc", "expressions");
     output.FlushEachLine(terminal);
@@ -65,7 +65,7 @@ int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
     lumo::cli::Line input;
     std::string sjis;
     for (unsigned long long number = 1; reader.Next(input) && !output.failed(); ++number) {
-        lumo::cli::RenderNotes notes;
+        lumo::FormatNotes notes;
         if (input.tooLong) {
             Report("calc: line " + std::to_string(number) + ": longer than " +
                    std::to_string(lumo::cli::LineReader::kMaxLineBytes) + " bytes");
@@ -74,7 +74,7 @@ int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
             const std::string shown =
                 "line " + std::to_string(number) + " " + lumo::cli::Quote(input.text);
             if (EvaluateOne(input.text, shown, renderer, sjis, notes, outcome)) {
-                ReportWarnings("calc: " + shown + ": ", notes, line.render.integerWidth, outcome);
+                ReportWarnings("calc: " + shown + ": ", notes, line.format.intDigits, outcome);
                 output.WriteRendered(sjis);
             }
         }
@@ -97,8 +97,8 @@ namespace lumo {
 namespace cli {
 
 int RunCalc(const CommandLine& line) {
-    Output output(stdout, line.render.encoding);
-    const Renderer renderer(line.render);
+    Output output(stdout, line.format.encoding);
+    const NumberFormatter renderer = ShiftJisFormatter(line.format);
     if (line.operands.empty()) {
         return RunLines(line, output, renderer);
     }
@@ -110,7 +110,7 @@ int RunCalc(const CommandLine& line) {
         expression += operand;
     }
     Outcome outcome;
-    RenderNotes notes;
+    FormatNotes notes;
     std::string sjis;
     if (!EvaluateOne(expression, Quote(expression), renderer, sjis, notes, outcome)) {
         return outcome.Status();
@@ -121,7 +121,7 @@ int RunCalc(const CommandLine& line) {
         return kExitIoError;
     }
     // After the result, which they are about; the expression is in plain sight.
-    ReportWarnings("calc: ", notes, line.render.integerWidth, outcome);
+    ReportWarnings("calc: ", notes, line.format.intDigits, outcome);
     return outcome.Status();
 }
 

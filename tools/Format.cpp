@@ -46,7 +46,7 @@ struct Origin {
 class Formatter {
 public:
     Formatter(const CommandLine& line, Output& output)
-        : line_(line), output_(output), renderer_(line.render) {}
+        : line_(line), output_(output), renderer_(lumo::cli::ShiftJisFormatter(line.format)) {}
 
     int Run();
 
@@ -64,7 +64,7 @@ private:
 
     const CommandLine& line_;
     Output& output_;
-    lumo::cli::Renderer renderer_;
+    lumo::NumberFormatter renderer_;
     lumo::cli::Outcome outcome_;
     std::string sjis_;     // the text just rendered
     std::string scratch_;  // an unquoted CSV field
@@ -83,9 +83,10 @@ bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
         return false;
     }
     sjis_.clear();
-    const lumo::cli::RenderNotes notes = renderer_.Render(number.value, sjis_);
-    if (notes.error != nullptr) {
-        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " + notes.error);
+    const lumo::FormatNotes notes = renderer_.Append(number.value, sjis_);
+    if (!notes.ok()) {
+        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
+               lumo::KanjiErrorText(notes.kanjiError));
         outcome_.badInput = true;
         return false;
     }
@@ -96,7 +97,7 @@ bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
     }
     if (notes.digitsCut) {
         Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
-               lumo::cli::DigitsCutWarning(line_.render.integerWidth));
+               lumo::cli::DigitsCutWarning(line_.format.intDigits));
         outcome_.warned = true;
     }
     return true;
@@ -116,7 +117,7 @@ void Formatter::FormatWholeLine(std::string_view text, const Origin& origin) {
 bool Formatter::HoldsDelimiter(bool csvSpecials) const {
     const char delimiter = line_.input.delimiter;
     const bool yenIsDelimiter =
-        delimiter == '\\' && line_.render.encoding == lumo::cli::Encoding::kShiftJis;
+        delimiter == '\\' && line_.format.encoding == lumo::TextEncoding::kShiftJis;
     for (std::size_t i = 0; i < sjis_.size(); ++i) {
         const char c = sjis_[i];
         if ((c == delimiter && (c != '\\' || yenIsDelimiter)) ||
@@ -333,7 +334,7 @@ namespace lumo {
 namespace cli {
 
 int RunFormat(const CommandLine& line) {
-    Output output(stdout, line.render.encoding);
+    Output output(stdout, line.format.encoding);
     Formatter formatter(line, output);
     return formatter.Run();
 }

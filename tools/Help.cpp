@@ -1,12 +1,14 @@
 // lumonum --help and --version.
 #include <cstdio>
+#include <string>
 
 #include "Commands.h"
 #include "LumoNumberVersion.h"
+#include "Options.h"
 
 namespace {
 
-const char kHelp[] = R"(Usage: lumonum calc [OPTION]... [EXPRESSION]...
+const char kBeforeFormatOptions[] = R"(Usage: lumonum calc [OPTION]... [EXPRESSION]...
        lumonum format [OPTION]... [NUMBER]...
        lumonum --help | --version
 
@@ -36,67 +38,22 @@ significant digits. 12abc, 1e5, 1,234 and "" are errors, never read as
 something else. A '\r' before the line end of standard input is ignored.
 
 Rendering options (all may be combined):
-      --abs             show the magnitude, without '-', triangle or '+'
-      --zero-fill       fill with leading zeros up to --int-digits (needs it)
-      --dec-fill        fill with trailing zeros up to --decimals
-      --left            place the text at the left of the --width field
-      --right           ... at the right (a width alone aligns right)
-      --center          ... in the middle (--left wins over --right, and
-                        --right over --center)
-      --comma           group the integer digits by three with ','
-      --yen             put the yen mark after the sign: -¥1,234
-      --plus            put '+' before a positive value
-      --full-width      full-width characters; --width then counts them
-      --triangle        mark a negative value with △ instead of '-'
-      --triangle-style STYLE  white (△, the default) or black (▲); turns
-                        --triangle on
-      --round MODE      round at --decimals, at --int-position, or else to
-                        whole units: floor (toward zero), up (away from zero)
-                        or half (half away from zero); without it --decimals
-                        cuts digits off
-  -w, --width N         field width in columns, as Shift_JIS counts them: a
-                        full-width character, a kanji and the triangle take two
-      --int-digits N    show the last N integer digits; cut digits are reported
-      --decimals N      show N fraction digits
-      --int-position N  round at 10^N: tens, hundreds, ... (truncates
-                        without --round); 0 means none
-      --trim            format only: drop trailing fraction zeros (19.90 ->
-                        19.9), as calc shows its results
-      --unit UNIT       show the value in thousands (thousand or 千),
-                        ten-thousands (ten-thousand or 万) or millions
-                        (million or 百万): 1234567 -> 1234.567
-      --kanji STYLE     kanji numerals: plain (一万二千), financial (壱萬弐千),
-                        digits (一二〇〇〇) or receipt (金壱萬弐千円也); with
-                        --round, --decimals, --int-position, --abs, --triangle,
-                        --width, --unit
-      --flags WORD      add a raw edit flag word, decimal or 0x hex (the
-                        NUM_* bits of LumoNumber.h)
-      --encoding ENC    utf-8 (the default) or shift_jis: the library's bytes,
-                        unchanged (the yen mark is then the byte 0x5C)
-N is a whole number from 0 to 32767; every width up to 32767 is padded.
+)";
+
+const char kAfterFormatOptions[] =
+    R"(N is a whole number from 0 to 32767; every width up to 32767 is padded.
 
 Input options (format):
-      --input MODE      strict (the default) or formatted: also ¥1,234,
-                        △1,234, ▲1,234, (1,234), full-width digits and kanji
-                        numerals (千二百三十四, 金壱萬円也), as lumonum writes them
-      --input-encoding ENC  utf-8 (the default) or shift_jis, for formatted
-                        input and --field lines; with --field the output
-                        follows it
-      --field LIST      render only these fields of each line, counted from 1:
-                        2, 2,4-5, -3 (1 to 3), 3- (3 on); every other byte of
-                        the line, its line end included, is passed through
-      --delimiter C     the one-byte field delimiter of --field (tab)
-      --csv             CSV (RFC 4180) for --field: ',' unless --delimiter,
-                        quoted fields, "" for a quote, delimiters and line ends
-                        inside quotes; a rendered field that holds the
-                        delimiter or a quote is quoted
-      --header N        pass the first N lines (with --csv, records) through
-A field that cannot be read is reported with its line and field number and
+)";
+
+const char kAfterInputOptions[] =
+    R"(A field that cannot be read is reported with its line and field number and
 left unchanged; so is a line or record over 1 MiB with --field.
 
-  -h, --help            show this help and exit
-  -V, --version         show the version and exit
-Options may stand before or after the operands; "--" ends them. An argument
+)";
+
+const char kAfterOtherOptions[] =
+    R"(Options may stand before or after the operands; "--" ends them. An argument
 that starts with '-' and then a digit, a point or '(' is an operand:
 lumonum format -5, lumonum calc -(1+2)*3.
 
@@ -156,7 +113,11 @@ namespace lumo {
 namespace cli {
 
 void PrintHelp(std::FILE* file) {
-    std::fputs(kHelp, file);
+    // The option lines come from the option tables, so that every option is in the help.
+    const std::string help = kBeforeFormatOptions + FormatOptionsHelp() + kAfterFormatOptions +
+                             InputOptionsHelp() + kAfterInputOptions + OtherOptionsHelp() +
+                             kAfterOtherOptions;
+    std::fputs(help.c_str(), file);
 }
 
 void PrintVersion(std::FILE* file) {

@@ -1,4 +1,5 @@
-// Command-line parsing of lumonum: a small table of options, read by hand.
+// Command-line parsing of lumonum: the library's format options through its table, and the
+// options of the tool's own (input, fields, help) in a table of their own.
 #include "Options.h"
 
 #include <bitset>
@@ -10,81 +11,73 @@
 
 namespace {
 
+using lumo::FormatOptionId;
+using lumo::FormatOptionInfo;
 using lumo::cli::CommandLine;
-using lumo::cli::Encoding;
 
-enum class Kind {
-    kFlag,
-    kRound,
-    kFieldWidth,
-    kIntegerWidth,
-    kDecimalWidth,
-    kIntegerPosition,
-    kRawFlags,
-    kEncoding,
-    kTrim,
+// The options of the tool beside the format options, in the order of kToolOptions.
+enum class ToolOption {
     kInput,
     kInputEncoding,
     kField,
     kDelimiter,
     kCsv,
     kHeader,
-    kKanji,
-    kUnit,
-    kTriangleStyle,
     kHelp,
     kVersion,
 };
 
-struct OptionEntry {
-    const char* name;  // the long name, without "--"
-    char shortName;    // 0: none
-    Kind kind;
-    short flag;  // the edit flag of a kFlag option
+struct ToolOptionEntry {
+    ToolOption id;
+    const char* name;       // the long name, without "--"
+    char shortName;         // 0: none
+    const char* valueName;  // "" for an option that takes no value
+    const char* help;       // lines, '\n' between them
 };
 
-constexpr OptionEntry kOptions[] = {
-    {"abs", 0, Kind::kFlag, NUM_ABS},
-    {"zero-fill", 0, Kind::kFlag, NUM_ZEROFILL},
-    {"dec-fill", 0, Kind::kFlag, NUM_DECFILL},
-    {"left", 0, Kind::kFlag, NUM_LEFT},
-    {"right", 0, Kind::kFlag, NUM_RIGHT},
-    {"center", 0, Kind::kFlag, NUM_CENTER},
-    {"comma", 0, Kind::kFlag, NUM_COMMA},
-    {"yen", 0, Kind::kFlag, NUM_YEN},
-    {"plus", 0, Kind::kFlag, NUM_PLUS},
-    {"full-width", 0, Kind::kFlag, NUM_ZENKAKU},
-    {"triangle", 0, Kind::kFlag, NUM_TRIANGLE},
-    {"round", 0, Kind::kRound, 0},
-    {"width", 'w', Kind::kFieldWidth, 0},
-    {"int-digits", 0, Kind::kIntegerWidth, 0},
-    {"decimals", 0, Kind::kDecimalWidth, 0},
-    {"int-position", 0, Kind::kIntegerPosition, 0},
-    {"flags", 0, Kind::kRawFlags, 0},
-    {"encoding", 0, Kind::kEncoding, 0},
-    {"trim", 0, Kind::kTrim, 0},
-    {"input", 0, Kind::kInput, 0},
-    {"input-encoding", 0, Kind::kInputEncoding, 0},
-    {"field", 0, Kind::kField, 0},
-    {"delimiter", 0, Kind::kDelimiter, 0},
-    {"csv", 0, Kind::kCsv, 0},
-    {"header", 0, Kind::kHeader, 0},
-    {"kanji", 0, Kind::kKanji, 0},
-    {"unit", 0, Kind::kUnit, 0},
-    {"triangle-style", 0, Kind::kTriangleStyle, 0},
-    {"help", 'h', Kind::kHelp, 0},
-    {"version", 'V', Kind::kVersion, 0},
+constexpr ToolOptionEntry kToolOptions[] = {
+    {ToolOption::kInput, "input", 0, "MODE",
+     "strict (the default) or formatted: also \xC2\xA5"
+     "1,234,\n\xE2\x96\xB3"
+     "1,234, \xE2\x96\xB2"
+     "1,234, (1,234), full-width digits and kanji\nnumerals "
+     "(\xE5\x8D\x83\xE4\xBA\x8C\xE7\x99\xBE\xE4\xB8\x89\xE5\x8D\x81\xE5\x9B\x9B, "
+     "\xE9\x87\x91\xE5\xA3\xB1\xE8\x90\xAC\xE5\x86\x86\xE4\xB9\x9F), as lumonum writes them"},
+    {ToolOption::kInputEncoding, "input-encoding", 0, "ENC",
+     "utf-8 (the default) or shift_jis, for formatted\ninput and --field lines; with --field "
+     "the output\nfollows it"},
+    {ToolOption::kField, "field", 0, "LIST",
+     "render only these fields of each line, counted from 1:\n2, 2,4-5, -3 (1 to 3), 3- (3 on); "
+     "every other byte of\nthe line, its line end included, is passed through"},
+    {ToolOption::kDelimiter, "delimiter", 0, "C", "the one-byte field delimiter of --field (tab)"},
+    {ToolOption::kCsv, "csv", 0, "",
+     "CSV (RFC 4180) for --field: ',' unless --delimiter,\nquoted fields, \"\" for a quote, "
+     "delimiters and line ends\ninside quotes; a rendered field that holds the\ndelimiter or a "
+     "quote is quoted"},
+    {ToolOption::kHeader, "header", 0, "N", "pass the first N lines (with --csv, records) through"},
+    {ToolOption::kHelp, "help", 'h', "", "show this help and exit"},
+    {ToolOption::kVersion, "version", 'V', "", "show the version and exit"},
 };
-constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
+constexpr std::size_t kToolOptionCount = sizeof kToolOptions / sizeof kToolOptions[0];
 
-constexpr unsigned long long kMaxCount = 32767;  // the widths are 16-bit
-constexpr unsigned long long kMaxFlagWord = 0xFFFF;
-constexpr unsigned long long kMaxHeaderLines = 1000000000000000ULL;
-
-bool TakesValue(Kind kind) {
-    return kind != Kind::kFlag && kind != Kind::kTrim && kind != Kind::kCsv &&
-           kind != Kind::kHelp && kind != Kind::kVersion;
+constexpr bool InIdOrder() {
+    for (std::size_t i = 0; i < kToolOptionCount; ++i) {
+        if (static_cast<std::size_t>(kToolOptions[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
 }
+static_assert(InIdOrder(), "kToolOptions is in the order of ToolOption");
+
+// The one-letter names of format options.
+struct ShortFormatName {
+    char shortName;
+    FormatOptionId id;
+};
+constexpr ShortFormatName kShortFormatNames[] = {{'w', FormatOptionId::kWidth}};
+
+constexpr unsigned long long kMaxHeaderLines = 1000000000000000ULL;
 
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -100,33 +93,17 @@ std::string Lower(const std::string& text) {
     return lower;
 }
 
-// Decimal digits only, or "0x" and hex digits when hex is allowed; at most max.
-bool ParseUnsigned(const std::string& text, unsigned long long max, bool hex,
-                   unsigned long long& out) {
-    std::size_t i = 0;
-    unsigned base = 10;
-    if (hex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        i = 2;
-    }
-    if (i == text.size()) {
+// Decimal digits only, at most max.
+bool ParseUnsigned(const std::string& text, unsigned long long max, unsigned long long& out) {
+    if (text.empty()) {
         return false;
     }
     unsigned long long value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit = 16;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        }
-        if (digit >= base) {
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
             return false;
         }
-        value = value * base + digit;
+        value = value * 10 + static_cast<unsigned>(c - '0');
         if (value > max) {
             return false;
         }
@@ -135,103 +112,34 @@ bool ParseUnsigned(const std::string& text, unsigned long long max, bool hex,
     return true;
 }
 
-// The parser's state: bits of the flag options, of --round and of --flags kept apart, so that
-// a later --round replaces an earlier one; and which options were given.
-struct Builder {
-    int namedFlags = 0;
-    int roundFlags = 0;
-    int rawFlags = 0;
-    std::bitset<kOptionCount> given;
-    bool encodingGiven = false;
-    Encoding inputLineEncoding = Encoding::kUtf8;
+// Which options were given, by the id of their table: a misspelt name does not compile.
+struct Given {
+    std::bitset<32> format;
+    std::bitset<kToolOptionCount> tool;
+    lumo::TextEncoding inputLineEncoding = lumo::TextEncoding::kUtf8;
+
+    bool operator()(FormatOptionId id) const { return format.test(static_cast<std::size_t>(id)); }
+    bool operator()(ToolOption id) const { return tool.test(static_cast<std::size_t>(id)); }
 };
+static_assert(static_cast<std::size_t>(FormatOptionId::kEncoding) < 32, "a bit for each option");
 
-std::size_t IndexOf(const char* name) {
-    for (std::size_t i = 0; i < kOptionCount; ++i) {
-        if (std::string(kOptions[i].name) == name) {
-            return i;
-        }
-    }
-    return kOptionCount;
+std::string Spelt(FormatOptionId id) {
+    return lumo::SpellFormatOption(lumo::FormatOptionOf(id), lumo::OptionSpelling::kCommandLine);
 }
 
-bool Given(const Builder& builder, const char* name) {
-    const std::size_t index = IndexOf(name);
-    return index < kOptionCount && builder.given.test(index);
+std::string Spelt(ToolOption id) {
+    return std::string("--") + kToolOptions[static_cast<std::size_t>(id)].name;
 }
 
-bool ApplyOption(const OptionEntry& entry, const std::string& shown, const std::string& value,
-                 CommandLine& line, Builder& builder, std::string& error) {
+bool ApplyToolOption(const ToolOptionEntry& entry, const std::string& shown,
+                     const std::string& value, CommandLine& line, Given& given,
+                     std::string& error) {
     auto badValue = [&](const std::string& expected) {
         error = "option " + shown + ": " + lumo::cli::Quote(value) + " is not " + expected;
         return false;
     };
-    unsigned long long number = 0;
-    switch (entry.kind) {
-        case Kind::kFlag:
-            builder.namedFlags |= entry.flag;
-            return true;
-        case Kind::kRound: {
-            const std::string mode = Lower(value);
-            if (mode == "floor") {
-                builder.roundFlags = NUM_FLOOR;
-            } else if (mode == "up") {
-                builder.roundFlags = NUM_ROUNDUP;
-            } else if (mode == "half") {
-                builder.roundFlags = NUM_ROUNDHALF;
-            } else {
-                return badValue("floor, up or half");
-            }
-            return true;
-        }
-        case Kind::kFieldWidth:
-        case Kind::kIntegerWidth:
-        case Kind::kDecimalWidth:
-        case Kind::kIntegerPosition: {
-            if (!ParseUnsigned(value, kMaxCount, false, number)) {
-                return badValue("a whole number from 0 to 32767");
-            }
-            const short count = static_cast<short>(number);
-            if (entry.kind == Kind::kFieldWidth) {
-                line.render.fieldWidth = count;
-            } else if (entry.kind == Kind::kIntegerWidth) {
-                line.render.integerWidth = count;
-            } else if (entry.kind == Kind::kDecimalWidth) {
-                line.render.decimalWidth = count;
-            } else {
-                line.render.integerPosition = count;
-            }
-            return true;
-        }
-        case Kind::kRawFlags:
-            if (!ParseUnsigned(value, kMaxFlagWord, true, number)) {
-                return badValue("a flag word from 0 to 0xFFFF");
-            }
-            builder.rawFlags |= static_cast<int>(number);
-            return true;
-        case Kind::kEncoding:
-        case Kind::kInputEncoding: {
-            const std::string name = Lower(value);
-            Encoding encoding = Encoding::kUtf8;
-            if (name == "utf-8" || name == "utf8") {
-                encoding = Encoding::kUtf8;
-            } else if (name == "shift_jis" || name == "shift-jis" || name == "sjis") {
-                encoding = Encoding::kShiftJis;
-            } else {
-                return badValue("utf-8 or shift_jis");
-            }
-            if (entry.kind == Kind::kEncoding) {
-                line.render.encoding = encoding;
-                builder.encodingGiven = true;
-            } else {
-                builder.inputLineEncoding = encoding;
-            }
-            return true;
-        }
-        case Kind::kTrim:
-        case Kind::kCsv:
-            return true;
-        case Kind::kInput: {
+    switch (entry.id) {
+        case ToolOption::kInput: {
             const std::string mode = Lower(value);
             if (mode == "strict") {
                 line.input.formatted = false;
@@ -242,7 +150,17 @@ bool ApplyOption(const OptionEntry& entry, const std::string& shown, const std::
             }
             return true;
         }
-        case Kind::kField: {
+        case ToolOption::kInputEncoding: {
+            // The names of the output encoding, read through the same table.
+            const FormatOptionInfo& encoding = lumo::FormatOptionOf(FormatOptionId::kEncoding);
+            const lumo::FormatOptionChoice* choice = lumo::FindFormatChoice(encoding, value);
+            if (choice == nullptr) {
+                return badValue(encoding.expected);
+            }
+            given.inputLineEncoding = static_cast<lumo::TextEncoding>(choice->value);
+            return true;
+        }
+        case ToolOption::kField: {
             std::string reason;
             if (!line.input.fields.Parse(value, reason)) {
                 error = "option " + shown + ": " + lumo::cli::Quote(value) +
@@ -251,7 +169,7 @@ bool ApplyOption(const OptionEntry& entry, const std::string& shown, const std::
             }
             return true;
         }
-        case Kind::kDelimiter: {
+        case ToolOption::kDelimiter: {
             const unsigned char byte =
                 value.size() == 1 ? static_cast<unsigned char>(value[0]) : 0xFF;
             if (byte >= 0x80 || byte == '\n' || byte == '\r' || byte == 0) {
@@ -260,83 +178,24 @@ bool ApplyOption(const OptionEntry& entry, const std::string& shown, const std::
             line.input.delimiter = value[0];
             return true;
         }
-        case Kind::kHeader:
-            if (!ParseUnsigned(value, kMaxHeaderLines, false, number)) {
+        case ToolOption::kHeader: {
+            unsigned long long number = 0;
+            if (!ParseUnsigned(value, kMaxHeaderLines, number)) {
                 return badValue("a whole number from 0 to 10^15");
             }
             line.input.headerLines = number;
             return true;
-        case Kind::kKanji: {
-            const std::string style = Lower(value);
-            line.render.kanji = true;
-            if (style == "plain") {
-                line.render.kanjiStyle = lumo::KanjiStyle::kPlain;
-            } else if (style == "financial") {
-                line.render.kanjiStyle = lumo::KanjiStyle::kFinancial;
-            } else if (style == "digits") {
-                line.render.kanjiStyle = lumo::KanjiStyle::kDigits;
-            } else if (style == "receipt") {
-                line.render.kanjiStyle = lumo::KanjiStyle::kReceipt;
-            } else {
-                return badValue("plain, financial, digits or receipt");
-            }
-            return true;
         }
-        case Kind::kUnit: {
-            // UTF-8 as typed in most terminals, and the Shift_JIS bytes of a Japanese Windows.
-            const std::string unit = Lower(value);
-            if (unit == "thousand" || unit == "\xE5\x8D\x83" || unit == "\x90\xE7") {
-                line.render.unitExponent = 3;
-            } else if (unit == "ten-thousand" || unit == "\xE4\xB8\x87" || unit == "\x96\x9C") {
-                line.render.unitExponent = 4;
-            } else if (unit == "million" || unit == "\xE7\x99\xBE\xE4\xB8\x87" ||
-                       unit == "\x95\x53\x96\x9C") {
-                line.render.unitExponent = 6;
-            } else {
-                return badValue(
-                    "thousand (\xE5\x8D\x83), ten-thousand (\xE4\xB8\x87) or million "
-                    "(\xE7\x99\xBE\xE4\xB8\x87)");
-            }
+        case ToolOption::kCsv:
             return true;
-        }
-        case Kind::kTriangleStyle: {
-            const std::string style = Lower(value);
-            if (style == "white") {
-                line.render.blackTriangle = false;
-            } else if (style == "black") {
-                line.render.blackTriangle = true;
-            } else {
-                return badValue("white or black");
-            }
-            builder.namedFlags |= NUM_TRIANGLE;
-            return true;
-        }
-        case Kind::kHelp:
+        case ToolOption::kHelp:
             line.command = lumo::cli::Command::kHelp;
             return true;
-        case Kind::kVersion:
+        case ToolOption::kVersion:
             line.command = lumo::cli::Command::kVersion;
             return true;
     }
     return true;
-}
-
-const OptionEntry* FindLong(const std::string& name) {
-    for (const OptionEntry& entry : kOptions) {
-        if (name == entry.name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-const OptionEntry* FindShort(char name) {
-    for (const OptionEntry& entry : kOptions) {
-        if (entry.shortName != 0 && entry.shortName == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 
 bool AddOperand(const std::string& argument, CommandLine& line, std::string& error) {
@@ -358,81 +217,104 @@ bool AddOperand(const std::string& argument, CommandLine& line, std::string& err
     return true;
 }
 
-// Options that would do nothing where they stand are refused, each with what it needs.
-bool CheckCombinations(CommandLine& line, const Builder& builder, std::string& error) {
-    auto given = [&](const char* name) { return Given(builder, name); };
-    if (given("zero-fill") && !given("int-digits")) {
-        error = "option --zero-fill needs --int-digits N, the digits to fill up to";
+// Options that would do nothing where they stand are refused, each with what it needs: the
+// format options' own rules first, then those of the commands and the input.
+bool CheckCombinations(CommandLine& line, const Given& given, std::string& error) {
+    const lumo::FormatOptionError fault = lumo::CheckFormatOptions(line.format);
+    if (!fault.ok()) {
+        error =
+            "option " + lumo::DescribeFormatOptionError(fault, lumo::OptionSpelling::kCommandLine);
         return false;
     }
-    if (line.render.kanji) {
-        for (const char* name : {"comma", "yen", "plus", "full-width", "zero-fill", "dec-fill",
-                                 "int-digits", "flags"}) {
-            if (given(name)) {
-                error = std::string("option --") + name + " does not apply to --kanji";
-                return false;
-            }
-        }
-    }
-    const char* const formatOnly[] = {"trim",      "input", "input-encoding", "field",
-                                      "delimiter", "csv",   "header"};
     if (line.command == lumo::cli::Command::kCalc) {
-        for (const char* name : formatOnly) {
-            if (given(name)) {
-                error = std::string("option --") + name + " applies to format only";
+        if (given(FormatOptionId::kTrim)) {
+            error = "option " + Spelt(FormatOptionId::kTrim) + " applies to format only";
+            return false;
+        }
+        for (const ToolOption id :
+             {ToolOption::kInput, ToolOption::kInputEncoding, ToolOption::kField,
+              ToolOption::kDelimiter, ToolOption::kCsv, ToolOption::kHeader}) {
+            if (given(id)) {
+                error = "option " + Spelt(id) + " applies to format only";
                 return false;
             }
         }
+        line.format.trim = true;  // calc shows its results without trailing fraction zeros
         return true;
     }
-    for (const char* name : {"delimiter", "csv"}) {
-        if (given(name) && !given("field")) {
-            error = std::string("option --") + name + " needs --field LIST, the fields to render";
+    for (const ToolOption id : {ToolOption::kDelimiter, ToolOption::kCsv}) {
+        if (given(id) && !given(ToolOption::kField)) {
+            error = "option " + Spelt(id) + " needs --field LIST, the fields to render";
             return false;
         }
     }
     if (!line.operands.empty()) {
-        for (const char* name : {"field", "header"}) {
-            if (given(name)) {
-                error = std::string("option --") + name +
-                        " reads standard input: give no NUMBER after format";
+        for (const ToolOption id : {ToolOption::kField, ToolOption::kHeader}) {
+            if (given(id)) {
+                error =
+                    "option " + Spelt(id) + " reads standard input: give no NUMBER after format";
                 return false;
             }
         }
     }
-    if (given("input-encoding") && !line.input.formatted && !given("field")) {
+    if (given(ToolOption::kInputEncoding) && !line.input.formatted && !given(ToolOption::kField)) {
         error = "option --input-encoding needs --input formatted or --field";
         return false;
     }
-    if (given("csv")) {
+    if (given(ToolOption::kCsv)) {
         line.input.csv = true;
-        if (!given("delimiter")) {
+        if (!given(ToolOption::kDelimiter)) {
             line.input.delimiter = ',';
         } else if (line.input.delimiter == '"') {
             error = "option --delimiter: '\"' is the quote of --csv";
             return false;
         }
     }
-    if (given("field")) {
+    if (given(ToolOption::kField) && given(ToolOption::kInputEncoding)) {
         // The other bytes of a line pass through unchanged, so the rendered fields are written
         // in the encoding of the line.
-        if (given("input-encoding")) {
-            if (builder.encodingGiven && line.render.encoding != builder.inputLineEncoding) {
-                error =
-                    "options --encoding and --input-encoding differ, but with --field the "
-                    "rest of each line passes through unchanged: give one encoding";
-                return false;
-            }
-            line.render.encoding = builder.inputLineEncoding;
+        if (given(FormatOptionId::kEncoding) && line.format.encoding != given.inputLineEncoding) {
+            error =
+                "options --encoding and --input-encoding differ, but with --field the "
+                "rest of each line passes through unchanged: give one encoding";
+            return false;
+        }
+        line.format.encoding = given.inputLineEncoding;
+    }
+    line.input.encoding = given(ToolOption::kInputEncoding) ? given.inputLineEncoding
+                          : given(ToolOption::kField)       ? line.format.encoding
+                                                            : lumo::TextEncoding::kUtf8;
+    return true;
+}
+
+// One option of --help: "  -w, --width N", then its help from column 25, or two spaces after
+// a longer name.
+void AppendHelpEntry(char shortName, const char* name, const char* valueName,
+                     const std::string& help, std::string& out) {
+    constexpr std::size_t kHelpColumn = 24;
+    std::string entry = shortName != 0 ? std::string("  -") + shortName + ", " : "      ";
+    entry += std::string("--") + name;
+    if (valueName[0] != '\0') {
+        entry += std::string(" ") + valueName;
+    }
+    entry += entry.size() < kHelpColumn ? std::string(kHelpColumn - entry.size(), ' ') : "  ";
+    for (const char c : help) {
+        entry += c;
+        if (c == '\n') {
+            entry += std::string(kHelpColumn, ' ');
         }
     }
-    const Encoding lineEncoding = given("input-encoding") ? builder.inputLineEncoding
-                                  : given("field")        ? line.render.encoding
-                                                          : Encoding::kUtf8;
-    line.input.encoding = lineEncoding == Encoding::kShiftJis ? lumo::TextEncoding::kShiftJis
-                                                              : lumo::TextEncoding::kUtf8;
-    line.render.writtenDecimals = line.command == lumo::cli::Command::kFormat && !given("trim");
-    return true;
+    out += entry + "\n";
+}
+
+std::string ToolOptionsHelp(ToolOption first, ToolOption last) {
+    std::string help;
+    for (std::size_t i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last);
+         ++i) {
+        const ToolOptionEntry& entry = kToolOptions[i];
+        AppendHelpEntry(entry.shortName, entry.name, entry.valueName, entry.help, help);
+    }
+    return help;
 }
 
 }  // namespace
@@ -441,7 +323,7 @@ namespace lumo {
 namespace cli {
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error) {
-    Builder builder;
+    Given given;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -457,56 +339,105 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             continue;
         }
 
-        const OptionEntry* entry = nullptr;
+        const ToolOptionEntry* tool = nullptr;
+        const FormatOptionInfo* format = nullptr;
         std::string shown;
         std::string value;
         bool hasValue = false;
         if (argument[1] == '-') {
             const std::size_t equals = argument.find('=');
             shown = argument.substr(0, equals);
-            entry = FindLong(shown.substr(2));
+            const std::string name = shown.substr(2);
+            for (const ToolOptionEntry& entry : kToolOptions) {
+                tool = name == entry.name ? &entry : tool;
+            }
+            // The table's own spelling only: --zero_fill is no option.
+            format = lumo::FindFormatOption(name);
+            if (format != nullptr && name != format->name) {
+                format = nullptr;
+            }
             if (equals != std::string::npos) {
                 value = argument.substr(equals + 1);
                 hasValue = true;
             }
         } else {
             shown = argument.substr(0, 2);
-            entry = FindShort(argument[1]);
+            for (const ToolOptionEntry& entry : kToolOptions) {
+                tool = entry.shortName != 0 && entry.shortName == argument[1] ? &entry : tool;
+            }
+            for (const ShortFormatName& entry : kShortFormatNames) {
+                format = entry.shortName == argument[1] ? &lumo::FormatOptionOf(entry.id) : format;
+            }
             if (argument.size() > 2) {
                 value = argument.substr(2);
                 hasValue = true;
             }
         }
-        if (entry == nullptr) {
+        if (tool == nullptr && format == nullptr) {
             error = "unknown option " + Escape(shown);
             return false;
         }
-        if (TakesValue(entry->kind) && !hasValue) {
+        const bool takesValue = format != nullptr ? format->kind != FormatOptionKind::kSwitch
+                                                  : tool->valueName[0] != '\0';
+        if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 error = "option " + shown + " needs a value";
                 return false;
             }
             value = argv[++i];
-            hasValue = true;
-        } else if (!TakesValue(entry->kind) && hasValue) {
+        } else if (!takesValue && hasValue) {
             error = "option " + shown + " takes no value";
             return false;
         }
-        builder.given.set(static_cast<std::size_t>(entry - kOptions));
-        if (!ApplyOption(*entry, shown, value, line, builder, error)) {
+        if (format != nullptr) {
+            given.format.set(static_cast<std::size_t>(format->id));
+            const FormatOptionError fault = ApplyFormatOption(line.format, *format, value);
+            if (!fault.ok()) {
+                error = "option " +
+                        DescribeFormatOptionError(fault, OptionSpelling::kCommandLine, shown);
+                return false;
+            }
+            continue;
+        }
+        given.tool.set(static_cast<std::size_t>(tool->id));
+        if (!ApplyToolOption(*tool, shown, value, line, given, error)) {
             return false;
         }
         if (line.command == Command::kHelp || line.command == Command::kVersion) {
             return true;
         }
     }
-    const int word = builder.namedFlags | builder.roundFlags | builder.rawFlags;
-    // The flag word is 16 bits wide; the top bit makes it negative as a short.
-    line.render.flags = static_cast<short>(word >= 0x8000 ? word - 0x10000 : word);
     if (line.command == Command::kCalc || line.command == Command::kFormat) {
-        return CheckCombinations(line, builder, error);
+        return CheckCombinations(line, given, error);
     }
     return true;
+}
+
+char ShortNameOf(FormatOptionId id) {
+    for (const ShortFormatName& entry : kShortFormatNames) {
+        if (entry.id == id) {
+            return entry.shortName;
+        }
+    }
+    return 0;
+}
+
+std::string FormatOptionsHelp() {
+    std::string help;
+    for (std::size_t i = 0; i < FormatOptionCount(); ++i) {
+        const FormatOptionInfo& option = FormatOptionTable()[i];
+        AppendHelpEntry(ShortNameOf(option.id), option.name, option.valueName,
+                        FormatOptionHelp(option, OptionSpelling::kCommandLine), help);
+    }
+    return help;
+}
+
+std::string InputOptionsHelp() {
+    return ToolOptionsHelp(ToolOption::kInput, ToolOption::kHeader);
+}
+
+std::string OtherOptionsHelp() {
+    return ToolOptionsHelp(ToolOption::kHelp, ToolOption::kVersion);
 }
 
 }  // namespace cli

@@ -1,4 +1,4 @@
-// The command line of lumonum: a command, render and input options, and operands.
+// The command line of lumonum: a command, format and input options, and operands.
 #ifndef LUMONUMBER_TOOLS_OPTIONS_H
 #define LUMONUMBER_TOOLS_OPTIONS_H
 
@@ -6,32 +6,11 @@
 #include <vector>
 
 #include "Fields.h"
+#include "LumoNumberFormat.h"
 #include "LumoNumberText.h"
 
 namespace lumo {
 namespace cli {
-
-enum class Encoding { kUtf8, kShiftJis };
-
-// The arguments of CLumoNumber::GetString and what lumonum adds around them.
-struct RenderOptions {
-    short flags = 0;
-    short fieldWidth = -1;
-    short integerWidth = -1;
-    short decimalWidth = -1;
-    short integerPosition = 0;
-    Encoding encoding = Encoding::kUtf8;
-    // format shows each number with the decimals it was written with (19.90 stays 19.90) unless
-    // --decimals, --int-position, --round or --trim say otherwise; calc shows the result's own.
-    bool writtenDecimals = false;
-    // --unit: the value is shown in units of 10^unitExponent (3, 4 or 6), 0 for none.
-    int unitExponent = 0;
-    // --kanji: kanji numerals (lumo::ToKanji) instead of GetString.
-    bool kanji = false;
-    KanjiStyle kanjiStyle = KanjiStyle::kPlain;
-    // --triangle-style black: ▲ in place of the △ of NUM_TRIANGLE.
-    bool blackTriangle = false;
-};
 
 // How format reads standard input.
 struct InputOptions {
@@ -47,7 +26,8 @@ enum class Command { kNone, kCalc, kFormat, kHelp, kVersion };
 
 struct CommandLine {
     Command command = Command::kNone;
-    RenderOptions render;
+    // The library's format options, read through its table; calc shows its results trimmed.
+    FormatOptions format;
     InputOptions input;
     std::vector<std::string> operands;
 };
@@ -58,6 +38,14 @@ struct CommandLine {
 // --field with calc, ...) are usage errors. Returns false with a message for a usage error;
 // bytes of the command line that are not printable ASCII are escaped in it (\x1B).
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std::string& error);
+
+// The help lines of every option, format options first, as --help shows them: the option
+// with its value, then its help from column 25.
+std::string FormatOptionsHelp();
+// The one-letter name of a format option (-w for --width), or 0.
+char ShortNameOf(FormatOptionId id);
+std::string InputOptionsHelp();
+std::string OtherOptionsHelp();
 
 }  // namespace cli
 }  // namespace lumo

@@ -6,7 +6,7 @@
 namespace lumo {
 namespace cli {
 
-Output::Output(std::FILE* file, Encoding encoding)
+Output::Output(std::FILE* file, TextEncoding encoding)
     : file_(file), encoding_(encoding), buffer_(kBlockBytes + 4096, '\0') {}
 
 void Output::AppendAsUtf8(std::string_view sjis) {

@@ -17,13 +17,13 @@ namespace cli {
 // more is written and failed() stays true, so that callers stop at once.
 class Output {
 public:
-    Output(std::FILE* file, Encoding encoding);
+    Output(std::FILE* file, TextEncoding encoding);
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     // Rendered Shift_JIS text, converted to the output encoding.
     void WriteRendered(std::string_view sjis) {
-        if (encoding_ == Encoding::kUtf8 && !ReadsTheSameInUtf8(sjis)) {
+        if (encoding_ == TextEncoding::kUtf8 && !ReadsTheSameInUtf8(sjis)) {
             AppendAsUtf8(sjis);
         } else {
             WriteRaw(sjis);
@@ -78,7 +78,7 @@ private:
     void MakeRoom(std::size_t bytes);
 
     std::FILE* file_;
-    Encoding encoding_;
+    TextEncoding encoding_;
     std::string buffer_;  // its whole size is room; the first used_ bytes are output
     std::size_t used_ = 0;
     std::string converted_;
