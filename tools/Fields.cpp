@@ -1,5 +1,6 @@
 // Fields of delimited lines.
 #include "Fields.h"
+#include "text/ShiftJisBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,7 @@ std::size_t FindDelimiter(std::string_view text, std::size_t from, char delimite
         if (text[i] == delimiter) {
             return i;
         }
-        if (IsShiftJisLeadByte(byte)) {
+        if (lumo::detail::IsShiftJisLeadByte(byte)) {
             ++i;
         }
     }

@@ -45,11 +45,6 @@ private:
     unsigned long long lowFields_ = 0;  // bit n: field n is named, for n below 64
 };
 
-// Shift_JIS lead bytes: 0x81..0x9F and 0xE0..0xFC begin a character of two bytes.
-inline bool IsShiftJisLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // The first delimiter byte in text at or after from (a character boundary), or npos. In
 // Shift_JIS text (shiftJis) the second byte of a double-byte character is never taken for it,
 // which matters for delimiters from 0x40 up: '|' is the second byte of "－" (0x81 0x7C).

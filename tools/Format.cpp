@@ -14,6 +14,7 @@
 #include "LumoNumberText.h"
 #include "Output.h"
 #include "Render.h"
+#include "text/ShiftJisBytes.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ bool Formatter::HoldsDelimiter(bool csvSpecials) const {
             (csvSpecials && (c == '"' || c == '\r' || c == '\n'))) {
             return true;
         }
-        if (lumo::cli::IsShiftJisLeadByte(static_cast<unsigned char>(c))) {
+        if (lumo::detail::IsShiftJisLeadByte(static_cast<unsigned char>(c))) {
             ++i;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "LumoNumberFormat.h"
 #include "text/ShiftJisBytes.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ bool MayReachLimit(const CLumoNumber& value, short integerPosition) {
 void BlackenTriangle(std::string& out, std::size_t start) {
     for (std::size_t i = start; i + 1 < out.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(out[i]);
-        if (byte == 0x81 && static_cast<unsigned char>(out[i + 1]) == 0xA2) {
-            out[i + 1] = static_cast<char>(0xA3);
+        if (out[i] == lumo::detail::kWhiteTriangle.lead &&
+            out[i + 1] == lumo::detail::kWhiteTriangle.trail) {
+            out[i + 1] = lumo::detail::kBlackTriangle.trail;
             return;
         }
         if (lumo::detail::IsShiftJisLeadByte(byte)) {
@@ -86,7 +88,7 @@ bool ShowsNonZeroDigit(const std::string& text, std::size_t start) {
 bool NeedsUtf8Form(const char* text, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80 || byte == 0x5C) {
+        if (byte >= 0x80 || text[i] == lumo::detail::kYenByte) {
             return true;
         }
     }
@@ -99,7 +101,8 @@ std::size_t WholeUtf8Prefix(const char* text, std::size_t length, std::size_t li
         return length;
     }
     std::size_t prefix = limit;
-    while (prefix > 0 && (static_cast<unsigned char>(text[prefix]) & 0xC0) == 0x80) {
+    while (prefix > 0 &&
+           lumo::detail::IsUtf8Continuation(static_cast<unsigned char>(text[prefix]))) {
         --prefix;
     }
     return prefix;
