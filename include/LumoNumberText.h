@@ -7,9 +7,13 @@
 //    that a record holds exactly.
 //  - ShiftJisToUtf8 turns Shift_JIS text (Windows code page 932), such as GetString renders,
 //    into UTF-8, and Utf8ToShiftJis turns UTF-8 back into Shift_JIS or says where it cannot.
+//  - ParseFormatted reads amounts back as they are rendered, typed and exported (yen marks,
+//    triangles, brackets, full-width digits, kanji numerals), in Shift_JIS or UTF-8.
+//  - ToKanji writes kanji numerals in four styles; KanjiErrorText says why it could not.
 //
-// Both live in namespace lumo, work only on their arguments and are safe to call from several
-// threads at once.
+// The format options that front ends share, and the rendering with them, are in
+// LumoNumberFormat.h. Everything here lives in namespace lumo, works only on its arguments and
+// is safe to call from several threads at once.
 #ifndef LUMONUMBER_LUMONUMBERTEXT_H
 #define LUMONUMBER_LUMONUMBERTEXT_H
 
