@@ -4,7 +4,7 @@
 // the part written next. Digits come eight at a time from a few multiplications in a 64-bit
 // word and commas with groups of three from a table, so no loop runs over the digits; the
 // only branches on them choose a shorter block for the short integer parts and fractions
-// that most amounts have.
+// that most amounts have. Beside it, the short renderer's text laid out in the same buffer.
 #include "format/DirectRender.h"
 
 #include <cstdint>
@@ -91,13 +91,12 @@ void StoreGroupedBefore(char* end, unsigned long long value) {
 template <bool kPlain>
 bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
                       short decimalWidth, DirectText& text) {
+    if (!TakesDirect(number)) {
+        return false;
+    }
     // _ConvertChar: the magnitude without its fractional zeros.
     unsigned long long magnitude = Magnitude(number.m_llValue);
     long long place = number.m_nPlace;
-    // The magnitude 2^63 of -2^63 is beyond the reciprocal division.
-    if (place < 0 || magnitude >= 0x8000000000000000ULL) {
-        return false;
-    }
     DropFractionalZeros(magnitude, place);
     if (place > kMostFractionDigits) {
         return false;
@@ -207,6 +206,46 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
 }
 
 }  // namespace
+
+bool RenderLaidOutShort(const CLumoNumber& number, short flags, short fieldWidth,
+                        short decimalWidth, DirectText& out) {
+    ShortText narrow;
+    if (!RenderShort(number, flags, decimalWidth, narrow)) {
+        return false;
+    }
+    const char* text = narrow.bytes + narrow.begin;
+    int length = narrow.length;
+    // The triangle stands where the minus sign was, in front of the yen mark.
+    const bool triangle = (flags & NUM_TRIANGLE) != 0 && number.m_llValue < 0;
+    if (triangle) {
+        ++text;
+        --length;
+    }
+    const bool fullWidth = (flags & NUM_ZENKAKU) != 0;
+    const int textLength = (fullWidth ? 2 * length : length) + (triangle ? 2 : 0);
+    const FieldPadding padding = PadToField(flags, fieldWidth, fullWidth, textLength);
+    char* const start = out.bytes + kWidestField;
+    char* write = start + textLength;
+    if (fullWidth) {
+        WidenBefore(write, text, length);
+        write -= 2 * length;
+    } else {
+        write -= length;
+        std::memcpy(write, text, static_cast<std::size_t>(length));
+    }
+    if (triangle) {
+        std::memcpy(write - 2, "\x81\xA2", 2);
+    }
+    if (padding.before > 0) {
+        std::memset(start - padding.before, ' ', static_cast<std::size_t>(padding.before));
+    }
+    if (padding.after > 0) {
+        std::memset(start + textLength, ' ', static_cast<std::size_t>(padding.after));
+    }
+    out.begin = kWidestField - padding.before;
+    out.length = padding.before + textLength + padding.after;
+    return true;
+}
 
 bool RenderDirect(const CLumoNumber& number, short flags, short fieldWidth, short integerWidth,
                   short decimalWidth, DirectText& text) {

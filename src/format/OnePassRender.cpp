@@ -1,8 +1,7 @@
 // The rendering pipeline in one pass: the layout of the text (digits, fills, grouping, marks,
 // full-width conversion, field) is decided from lengths alone, then every character is
-// written once, front to back, into a bounded output. GetString uses it for the texts that
-// the direct renderer (DirectRender.cpp) hands over, and for every text written into a
-// caller's buffer; it takes every text.
+// written once, front to back, into a bounded output. It takes every text; GetString uses it
+// for those that the faster renderers (DirectRender.h) decline.
 #include "format/OnePassRender.h"
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
-// GetString's rendering steps in one pass, into a string or into a caller's buffer.
+// GetString's rendering steps in one pass, into a string or into a caller's buffer: the
+// renderer that takes every input, last in GetString's route (Renderers.h).
 #ifndef LUMONUMBER_SRC_FORMAT_ONEPASSRENDER_H
 #define LUMONUMBER_SRC_FORMAT_ONEPASSRENDER_H
 

@@ -1,7 +1,7 @@
-// The rules that both live renderers (DirectRender.cpp, OnePassRender.cpp) follow, written
-// once: the dropping of fractional zeros, the decimal width and fill, the sign and yen marks,
-// the field padding and its limit, the in-place full-width conversion; and the digit-pair
-// table. The exported editing steps (StringEdit*.cpp) define the same rules step by step.
+// The rules that GetString's renderers (Renderers.h) share, written once: the dropping of
+// fractional zeros, the decimal width and fill, the sign and yen marks, the field padding and
+// its limit, the full-width conversion; and the digit-pair and comma-group tables. The
+// exported editing steps (StringEdit*.cpp) define the same rules step by step.
 #ifndef LUMONUMBER_SRC_FORMAT_RENDERPIECES_H
 #define LUMONUMBER_SRC_FORMAT_RENDERPIECES_H
 
