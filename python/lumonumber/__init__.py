@@ -20,7 +20,7 @@ arrays with the GIL released. With pandas installed, Series gain the accessor ``
 
 from typing import Any, List, NamedTuple, Optional
 
-from ._core import Number, ParseError, parse_formatted
+from ._core import Number, ParseError, format_options, parse_formatted
 from . import _core
 
 __version__: str = _core.__version__
@@ -30,6 +30,7 @@ __all__ = [
     "Number",
     "ParseError",
     "format_many",
+    "format_options",
     "parse_formatted",
     "parse_many",
 ]

@@ -9,7 +9,6 @@ _Operand = Union["Number", int, Decimal]
 _Comparable = Union["Number", int, float, Decimal]
 _RoundMode = Literal["floor", "up", "half"]
 _KanjiStyle = Literal["plain", "financial", "digits", "receipt"]
-_Triangle = Union[bool, Literal["white", "black"]]
 _Unit = Literal["thousand", "ten-thousand", "million", "千", "万", "百万"]
 
 class ParseError(ValueError):
@@ -40,7 +39,7 @@ class Number:
     def format(
         self,
         *,
-        encoding: Literal["utf-8"] = "utf-8",
+        encoding: Literal["utf-8", "utf8"] = "utf-8",
         abs: Optional[bool] = None,
         zero_fill: Optional[bool] = None,
         dec_fill: Optional[bool] = None,
@@ -52,8 +51,9 @@ class Number:
         yen: Optional[bool] = None,
         plus: Optional[bool] = None,
         full_width: Optional[bool] = None,
-        triangle: Optional[_Triangle] = None,
+        triangle: Optional[bool] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
+        no_negative_zero: Optional[bool] = None,
         round: Optional[_RoundMode] = None,
         width: Optional[int] = None,
         int_digits: Optional[int] = None,
@@ -68,7 +68,7 @@ class Number:
     def format(
         self,
         *,
-        encoding: Literal["shift_jis"],
+        encoding: Literal["shift_jis", "shift-jis", "sjis", "cp932"],
         abs: Optional[bool] = None,
         zero_fill: Optional[bool] = None,
         dec_fill: Optional[bool] = None,
@@ -80,8 +80,9 @@ class Number:
         yen: Optional[bool] = None,
         plus: Optional[bool] = None,
         full_width: Optional[bool] = None,
-        triangle: Optional[_Triangle] = None,
+        triangle: Optional[bool] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
+        no_negative_zero: Optional[bool] = None,
         round: Optional[_RoundMode] = None,
         width: Optional[int] = None,
         int_digits: Optional[int] = None,
@@ -97,11 +98,11 @@ class Number:
         self,
         style: _KanjiStyle = "plain",
         *,
-        encoding: Literal["utf-8"] = "utf-8",
+        encoding: Literal["utf-8", "utf8"] = "utf-8",
         round: Optional[_RoundMode] = None,
         decimals: Optional[int] = None,
         int_position: Optional[int] = None,
-        triangle: Optional[_Triangle] = None,
+        triangle: Optional[bool] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
         abs: Optional[bool] = None,
         unit: Optional[_Unit] = None,
@@ -113,11 +114,11 @@ class Number:
         self,
         style: _KanjiStyle = "plain",
         *,
-        encoding: Literal["shift_jis"],
+        encoding: Literal["shift_jis", "shift-jis", "sjis", "cp932"],
         round: Optional[_RoundMode] = None,
         decimals: Optional[int] = None,
         int_position: Optional[int] = None,
-        triangle: Optional[_Triangle] = None,
+        triangle: Optional[bool] = None,
         triangle_style: Optional[Literal["white", "black"]] = None,
         abs: Optional[bool] = None,
         unit: Optional[_Unit] = None,
@@ -154,6 +155,7 @@ class Number:
     def __setstate__(self, state: Tuple[int, int, bool]) -> None: ...
 
 def parse_formatted(text: Union[str, bytes]) -> Number: ...
+def format_options() -> Tuple[dict, ...]: ...
 def _format_many(
     values: Any, errors: str, input: str, output: str, threads: Optional[int], options: dict
 ) -> Tuple[Any, Any]: ...

@@ -90,7 +90,7 @@ py::object TextObjects(const Outcome& outcome, const RenderOptions& render, std:
         for (std::size_t k = part.begin; k < part.end; ++k) {
             const std::string_view text = texts.Next();
             if (states[k] == kRecord) {
-                PyObject* item = render.shiftJis
+                PyObject* item = render.shiftJis()
                                      ? PyBytes_FromStringAndSize(
                                            text.data(), static_cast<Py_ssize_t>(text.size()))
                                      : NewText(text.data(), text.size(), ascii);

@@ -1,6 +1,7 @@
 // Opening the input of a batch call, the copy step over its str items, and the reading of
 // NumPy array items straight from their buffer.
 #include "BatchSource.h"
+#include "text/Utf8.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,24 +17,6 @@ constexpr long long kLargestExact = 999'999'999'999'999'999LL;
 
 bool NumpyLoaded() {
     return PyDict_GetItemString(PyImport_GetModuleDict(), "numpy") != nullptr;
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 template <typename Integer>
@@ -213,7 +196,7 @@ std::string_view Source::Utf8OfUcs4(std::size_t index, std::string& utf8) const 
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             utf8 += '\x01';  // no character; the parser reports it where it stands
         } else {
-            AppendUtf8(c, utf8);
+            lumo::detail::AppendUtf8(c, utf8);
         }
     }
     return utf8;

@@ -69,7 +69,7 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
             lumo::KanjiError error = lumo::KanjiError::kNone;
             if (state == kRecord && !AppendRendered(record, *render, part.rendered, error)) {
                 state = kRefused;
-                fault.kind = KanjiFaultText(error);
+                fault.kind = lumo::KanjiErrorText(error);
                 fault.position = -1;
             }
             part.longest = std::max(part.longest, part.rendered.size() - mark - 1);

@@ -1,5 +1,6 @@
 // Python values to records and back.
 #include "Conversion.h"
+#include "text/Utf8.h"
 
 #include <climits>
 #include <cstdio>
@@ -140,7 +141,7 @@ std::string_view Utf8Of(py::handle text) {
 std::size_t CharacterOffset(std::string_view utf8, std::size_t byteOffset) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < byteOffset && i < utf8.size(); ++i) {
-        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+        if (!lumo::detail::IsUtf8Continuation(static_cast<unsigned char>(utf8[i]))) {
             ++characters;
         }
     }

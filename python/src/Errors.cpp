@@ -1,5 +1,6 @@
 // The exception lumonumber.ParseError and the messages of faults.
 #include "Errors.h"
+#include "text/Utf8.h"
 
 namespace lumo {
 namespace python {
@@ -40,7 +41,8 @@ std::string FaultMessage(const Fault& fault, py::handle value) {
     if (shown.size() > kShownLength) {
         // Cut at a character boundary of the UTF-8 text.
         std::size_t cut = kShownLength;
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+        while (cut > 0 &&
+               lumo::detail::IsUtf8Continuation(static_cast<unsigned char>(shown[cut]))) {
             --cut;
         }
         shown = shown.substr(0, cut) + "...";

@@ -96,9 +96,9 @@ py::object Rendered(const CLumoNumber& number, const py::dict& options, const ch
     std::string text;
     lumo::KanjiError error = lumo::KanjiError::kNone;
     if (!AppendRendered(number, render, text, error)) {
-        throw py::value_error(std::string(function) + "(): " + KanjiFaultText(error));
+        throw py::value_error(std::string(function) + "(): " + lumo::KanjiErrorText(error));
     }
-    if (render.shiftJis) {
+    if (render.shiftJis()) {
         return py::bytes(text);
     }
     return py::str(text);
@@ -292,7 +292,26 @@ void DefineArithmetic(py::class_<CLumoNumber>& number) {
 }  // namespace python
 }  // namespace lumo
 
+// Number.format's docstring: its option list comes from the library's table.
+std::string FormatDocstring() {
+    return R"doc(The number rendered as lumonum format renders it, through the library's
+NumberFormatter: str, or bytes in Shift_JIS with encoding="shift_jis".
+
+Keyword options, named as the library's option table names them (dashes become underscores);
+None means not given:
+)doc" + lumo::python::FormatOptionsDocstring() +
+           R"doc(N is a whole number from 0 to 32767. Options that would do nothing (zero_fill without
+int_digits, comma with kanji) raise ValueError, with the library's message. The overflow flag
+is ignored; format_options() gives the table.
+  Number("1234.5").format(comma=True, yen=True, round="half") -> '¥1,235'
+  Number("-1234").format(comma=True, triangle=True, width=10) -> '   △1,234'
+  Number("-0.001").format(decimals=2, dec_fill=True, no_negative_zero=True) -> '0.00'
+  Number("19.90").format() -> '19.90';  Number("19.90").format(trim=True) -> '19.9')doc";
+}
+
 PYBIND11_MODULE(_core, module) {
+    // pybind11 keeps a pointer to a docstring: this one lives as long as the module.
+    static const std::string kFormatDoc = FormatDocstring();
     using namespace lumo::python;
     module.doc() = "The compiled part of lumonumber; use the lumonumber package.";
     module.attr("__version__") = LUMONUMBER_PYTHON_VERSION;
@@ -400,41 +419,7 @@ zeros; one whose integer part needs more than 18 digits is flagged.
             [](const CLumoNumber& n, const py::kwargs& options) {
                 return Rendered(n, options, "format");
             },
-            R"doc(The number rendered as lumonum format renders it, through the library's
-GetString: str, or bytes in Shift_JIS with encoding="shift_jis".
-
-Keyword options, named as lumonum's long options (dashes become underscores); None means not
-given:
-  comma=True        groups of three: 1234567.891 -> '1,234,567.891'
-  yen=True          the yen mark after the sign: -1234 -> '-¥1,234'
-  triangle=True     '△' for a negative value instead of '-'; triangle="black" gives '▲'
-                    (as does triangle=True, triangle_style="black")
-  plus=True         '+' before a value whose shown digits are not all zero
-  abs=True          the magnitude, without any sign mark
-  full_width=True   full-width characters: '－１，２３４'; width then counts them
-  round=MODE        "floor", "up" or "half", at decimals (0 when no position is given) or at
-                    int_position
-  decimals=N        N fraction digits shown; without round the others are cut off
-  int_position=N    rounding (truncation without round) at 10**N
-  dec_fill=True     trailing zeros up to decimals: 1234 -> '1234.00' with decimals=2
-  int_digits=N      the last N integer digits shown
-  zero_fill=True    leading zeros up to int_digits: 12345 -> '00,012,345' with int_digits=8
-  trim=True         no trailing fractional zeros; without it (and without decimals,
-                    int_position or round) the places of the value show: '19.90' stays '19.90'
-  width=N           a field of N columns (Shift_JIS bytes: △ and full-width characters take
-                    two), right-aligned unless align says otherwise
-  align=SIDE        "left", "right" or "center" (also left=True, right=True, center=True;
-                    left wins over right, right over center)
-  unit=UNIT         the value in units: "thousand" (千), "ten-thousand" (万), "million" (百万)
-  kanji=STYLE       kanji numerals instead ("plain", "financial", "digits", "receipt"); comma,
-                    yen, plus, full_width, zero_fill, dec_fill, int_digits and flags are refused
-  flags=WORD        a raw NUM_* flag word added to the options above
-  encoding=ENC      "utf-8" (default, str) or "shift_jis" (bytes, as the library renders)
-N is a whole number from 0 to 32767. Options that would do nothing (zero_fill without
-int_digits, triangle_style without triangle) raise ValueError. The overflow flag is ignored.
-  Number("1234.5").format(comma=True, yen=True, round="half") -> '¥1,235'
-  Number("-1234").format(comma=True, triangle=True, width=10) -> '   △1,234'
-  Number("19.90").format() -> '19.90';  Number("19.90").format(trim=True) -> '19.9')doc")
+            kFormatDoc.c_str())
         .def(
             "to_kanji",
             [](const CLumoNumber& n, const std::string& style, const py::kwargs& options) {
@@ -452,7 +437,8 @@ with encoding="shift_jis".
 style: "plain" (一万二千三百四十五), "financial" (daiji: 壱萬弐千参百四拾伍), "digits" (one kanji
 per digit: 二〇二六) or "receipt" (金壱萬弐千参百四拾伍円也, whole amounts of zero or more).
 Keyword options: round, decimals, int_position (as in format; decimals without round cut),
-triangle (△ instead of マイナス; "black" for ▲), abs, unit, width and align, encoding. Raises ValueError for an
+triangle (△ instead of マイナス) and triangle_style ("black" for ▲), abs, unit, width and
+align, encoding. Raises ValueError for an
 integer part of more than 20 digits and for a receipt of a negative or fractional value.)doc");
 
     lumo::python::DefineArithmetic(number);
@@ -482,6 +468,10 @@ kind and position of the fault (characters for str, bytes for bytes):
   parse_formatted("金壱萬弐千参百四拾伍円也") -> Number('12345')
   parse_formatted("1,23") -> ParseError: commas not between groups of three digits at 4)doc");
 
+    module.def("format_options", &lumo::python::FormatOptionTableForPython,
+               R"doc(The library's table of format options, as the keywords of Number.format and
+format_many name them: a tuple of dicts with "name", "kind" ("switch", "count", "flag_word" or
+"choice"), "values" (the names a choice takes, aliases included) and "help".)doc");
     module.def("_format_many", &FormatMany, "values"_a, "errors"_a, "input"_a, "output"_a,
                "threads"_a, "options"_a);
     module.def("_parse_many", &ParseMany, "values"_a, "errors"_a, "threads"_a);

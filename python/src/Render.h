@@ -1,4 +1,5 @@
-// The rendering options of Number.format and format_many, and the rendering itself.
+// The format options of Number.format and format_many, read from keyword arguments through
+// the library's option table, and the rendering itself.
 #ifndef LUMONUMBER_PYTHON_RENDER_H
 #define LUMONUMBER_PYTHON_RENDER_H
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "LumoNumber.h"
+#include "LumoNumberFormat.h"
 #include "LumoNumberText.h"
 #include "TextArena.h"
 
@@ -15,41 +17,25 @@ namespace python {
 
 namespace py = pybind11;
 
-// What Number.format and format_many render, as lumonum format renders it: the arguments of
-// CLumoNumber::GetString (or of lumo::ToKanji), and what lumonum adds around them.
+// The library's formatter of the options a call was given.
 struct RenderOptions {
-    short flags = 0;
-    short fieldWidth = -1;  // as given: columns, full-width characters with NUM_ZENKAKU
-    short integerWidth = -1;
-    short decimalWidth = -1;
-    short integerPosition = 0;
-    bool writtenDecimals = true;  // show the places of the value (19.90) unless trim=True
-    int unitExponent = 0;         // unit=: the value in units of 10^3, 10^4 or 10^6
-    bool blackTriangle = false;   // ▲ (0x81A3) in place of the △ (0x81A2) of NUM_TRIANGLE
-    bool kanji = false;           // lumo::ToKanji instead of GetString
-    lumo::KanjiStyle kanjiStyle = lumo::KanjiStyle::kPlain;
-    bool shiftJis = false;  // bytes in Shift_JIS instead of str
-    // The field in Shift_JIS bytes, filled here where GetString leaves it (64 bytes or more,
-    // and kanji numerals); -1 for none.
-    int paddedField = -1;
+    NumberFormatter formatter{FormatOptions()};
+
+    bool shiftJis() const { return formatter.options().encoding == TextEncoding::kShiftJis; }
 };
 
-// The options from keyword arguments named as lumonum's long options (dashes become
-// underscores): abs, zero_fill, dec_fill, left, right, center, align, comma, yen, plus,
-// full_width, triangle, triangle_style, round, width, int_digits, decimals, int_position, trim,
-// unit, kanji, flags, encoding; None means not given. Raises TypeError for an unknown name or
-// a value of the wrong type, ValueError for a value out of range and for a combination that
-// lumonum refuses (comma with kanji, zero_fill without int_digits, ...). `function` names the
-// caller in messages.
+// The options from keyword arguments, named as the library's table names them with '_' for
+// '-' (zero_fill, no_negative_zero); None means not given. A switch takes a bool (or an int),
+// a count or flag word an int, a choice a str. Raises TypeError for an unknown name or a value
+// of the wrong type, ValueError for a value the option does not allow and for a combination
+// that the library refuses (comma with kanji, zero_fill without int_digits, ...), with the
+// library's message. `function` names the caller in messages.
 RenderOptions ReadRenderOptions(const py::dict& options, const char* function);
-
-// Why a record could not be rendered: only kanji numerals fail (lumo::KanjiError).
-const char* KanjiFaultText(lumo::KanjiError error);
 
 // Appends the rendering of number to out, in Shift_JIS or UTF-8 as options say; returns false
 // (out unchanged) with the kanji error when ToKanji refuses the value. Pure C++: safe without
-// the GIL. Throws std::bad_alloc when memory runs out. The arena form writes the commonest
-// texts (no kanji, no ▲, ASCII or Shift_JIS, fields GetString fills) straight into the arena.
+// the GIL. Throws std::bad_alloc when memory runs out. The arena form writes the text straight
+// into the arena.
 bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, TextArena& out,
                     lumo::KanjiError& error);
 bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std::string& out,
@@ -57,13 +43,22 @@ bool AppendRendered(const CLumoNumber& number, const RenderOptions& options, std
 
 // True when every text rendered with these options is ASCII (the same bytes in Shift_JIS and
 // UTF-8).
-bool RendersAscii(const RenderOptions& options);
+inline bool RendersAscii(const RenderOptions& options) {
+    return options.formatter.WritesAsciiOnly();
+}
 
-// A kanji style from its name: "plain", "financial", "digits" or "receipt"; ValueError else.
-lumo::KanjiStyle KanjiStyleNamed(const std::string& name);
-
-// A rounding mode from its name: "floor", "up" or "half" (lumonum's --round); ValueError else.
+// The rounding flag (NUM_FLOOR, NUM_ROUNDUP, NUM_ROUNDHALF) of a mode named as the option
+// round takes it ("floor", "up", "half"); ValueError else.
 short RoundingFlagNamed(const std::string& name);
+
+// The table as Python sees it: a tuple of dicts with "name" (the keyword), "kind" ("switch",
+// "count", "flag_word" or "choice"), "values" (the names a choice takes, aliases included, but for
+// the Shift_JIS spellings of the units, which are no str) and "help" (with the other options named
+// as keywords).
+py::tuple FormatOptionTableForPython();
+
+// The option list of Number.format's docstring, made from the table.
+std::string FormatOptionsDocstring();
 
 }  // namespace python
 }  // namespace lumo

@@ -17,7 +17,7 @@ OPTION_SETS = [
     dict(comma=True),
     dict(comma=True, yen=True, triangle=True, round="half"),
     dict(full_width=True, comma=True, width=12),
-    dict(triangle="black", decimals=1, dec_fill=True),
+    dict(triangle_style="black", decimals=1, dec_fill=True),
     dict(plus=True, int_digits=4, zero_fill=True),
     dict(kanji="financial"),
     dict(comma=True, encoding="shift_jis"),

@@ -70,13 +70,14 @@ def test_stub_keywords_are_the_options_format_takes():
     for node in stub_class("Number").body:
         if isinstance(node, ast.FunctionDef) and node.name == "format":
             keywords |= {arg.arg for arg in node.args.kwonlyargs}
-    assert {"comma", "yen", "triangle", "round", "width", "align", "kanji", "trim"} <= keywords
+    table = {option["name"] for option in lumonumber.format_options()}
+    assert keywords == table, keywords ^ table
     for name in keywords:
         Number(1).format(**{name: None})  # known: None means not given
     with pytest.raises(TypeError):
         Number(1).format(commas=None)
     documented = set(re.findall(r"^  (\w+)=", Number.format.__doc__, re.MULTILINE))
-    assert documented == keywords - {"left", "right", "center", "triangle_style"}
+    assert documented == keywords
 
 
 def test_package_docstring_examples():

@@ -4,7 +4,7 @@ import random
 
 import pytest
 
-from lumonumber import Number, ParseError, parse_formatted
+from lumonumber import Number, ParseError, format_options, parse_formatted
 
 
 @pytest.mark.parametrize(
@@ -13,7 +13,7 @@ from lumonumber import Number, ParseError, parse_formatted
         ("1234567.891", dict(comma=True), "1,234,567.891"),
         ("-1234", dict(comma=True, yen=True), "-¥1,234"),
         ("-1234", dict(comma=True, triangle=True), "△1,234"),
-        ("-1234", dict(comma=True, triangle="black"), "▲1,234"),
+        ("-1234", dict(comma=True, triangle_style="black"), "▲1,234"),
         ("-1234", dict(triangle=True, triangle_style="black", yen=True), "▲¥1234"),
         ("-1234", dict(abs=True, comma=True), "1,234"),
         ("1000", dict(plus=True, comma=True), "+1,000"),
@@ -54,7 +54,7 @@ def test_shift_jis_bytes_are_the_librarys():
     assert Number(-1234).format(triangle=True, yen=True, encoding="shift_jis") == (
         b"\x81\xa2\x5c1234"
     )
-    assert Number(-1).format(triangle="black", encoding="shift_jis") == b"\x81\xa31"
+    assert Number(-1).format(triangle_style="black", encoding="shift_jis") == b"\x81\xa31"
     assert Number(12).format(full_width=True, encoding="SHIFT_JIS") == b"\x82\x50\x82\x51"
     assert Number(2026).to_kanji("digits", encoding="shift_jis").decode("cp932") == "二〇二六"
 
@@ -71,13 +71,13 @@ def test_shift_jis_bytes_are_the_librarys():
         (dict(flags=0x10000), ValueError),
         (dict(round="nearest"), ValueError),
         (dict(align="middle"), ValueError),
-        (dict(triangle="red"), ValueError),
+        (dict(triangle="black"), TypeError),
+        (dict(triangle_style="red"), ValueError),
         (dict(encoding="latin-1"), ValueError),
         (dict(unit="billion"), ValueError),
         (dict(kanji="roman"), ValueError),
         (dict(kanji="plain", comma=True), ValueError),
         (dict(zero_fill=True), ValueError),
-        (dict(triangle_style="black"), ValueError),
     ],
 )
 def test_format_refuses_bad_options(options, error):
@@ -100,7 +100,7 @@ def test_format_refuses_bad_options(options, error):
         ("1234.5678", "plain", dict(decimals=1), "千二百三十四・五"),  # decimals alone cut
         (1234567, "plain", dict(round="floor", int_position=3), "百二十三万四千"),
         (-12345, "plain", {}, "マイナス一万二千三百四十五"),
-        (-12345, "plain", dict(triangle="black"), "▲一万二千三百四十五"),
+        (-12345, "plain", dict(triangle_style="black"), "▲一万二千三百四十五"),
         (-5, "plain", dict(abs=True), "五"),
     ],
 )
@@ -174,7 +174,7 @@ ROUND_TRIP_OPTIONS = [
     dict(comma=True),
     dict(comma=True, yen=True),
     dict(comma=True, triangle=True, yen=True),
-    dict(triangle="black"),
+    dict(triangle_style="black"),
     dict(full_width=True, comma=True, yen=True),
     dict(plus=True, comma=True),
     dict(comma=True, width=24),
@@ -208,3 +208,32 @@ def test_round_trip_after_rounding_is_the_rounded_value():
         for mode in ("floor", "up", "half"):
             text = number.format(comma=True, yen=True, round=mode, decimals=2)
             assert parse_formatted(text) == number.round(mode, 2)
+
+
+@pytest.mark.parametrize(
+    "options, message",
+    [
+        (dict(zero_fill=True), "format(): zero_fill needs int_digits, the digits to fill up to"),
+        (dict(kanji="plain", comma=True), "format(): comma does not apply to kanji"),
+        (dict(round="nearest"), 'format(): round: "nearest" is not floor, up or half'),
+        (dict(width=40000), 'format(): width: "40000" is not a whole number from 0 to 32767'),
+        (dict(width=2**70), 'format(): width: "1180591620717411303424" is not a whole number'),
+    ],
+)
+def test_option_faults_are_the_librarys(options, message):
+    with pytest.raises(ValueError) as raised:
+        Number(1).format(**options)
+    assert str(raised.value).startswith(message)
+
+
+def test_options_of_the_shared_vocabulary():
+    assert Number("-0.001").format(decimals=2, dec_fill=True) == "-0.00"
+    assert Number("-0.001").format(decimals=2, dec_fill=True, no_negative_zero=True) == "0.00"
+    assert Number("-0.4").format(triangle=True, decimals=0, no_negative_zero=True) == "0"
+    assert Number(-5).format(triangle_style="white") == "△5"
+    assert Number(-1234).format(yen=True, encoding="cp932") == b"-\\1234"
+    assert Number(5).format(kanji="plain", comma=False) == "五"  # False does nothing
+    names = [option["name"] for option in format_options()]
+    assert "no_negative_zero" in names and "zero_fill" in names
+    unit = next(option for option in format_options() if option["name"] == "unit")
+    assert unit["kind"] == "choice" and "万" in unit["values"]
