@@ -313,7 +313,22 @@ public:
     // kanji numerals, the black triangle, fields of 64 bytes or more and UTF-8 texts that are
     // not ASCII.
     std::size_t Format(const CLumoNumber& value, char* buffer, std::size_t size,
-                       FormatNotes& notes) const;
+                       FormatNotes& notes) const {
+        // Inline for the commonest texts, GetString's own with no note to make: batch callers
+        // pay no call beyond GetString's.
+        notes = FormatNotes();
+        if (!direct_ || options_.unit != DisplayUnit::kOne || watched_ || value.m_nOverflow != 0) {
+            return FormatInBuffer(value, buffer, size, notes);
+        }
+        short flags = flags_;
+        short decimals = decimals_;
+        if (writtenDecimals_ && value.m_nPlace > 0 && value.m_nPlace <= 32767) {
+            flags = static_cast<short>(flags | NUM_DECFILL);
+            decimals = static_cast<short>(value.m_nPlace);
+        }
+        return value.GetString(flags, libraryFieldWidth_, options_.intDigits, decimals,
+                               options_.intPosition, buffer, size);
+    }
 
     const FormatOptions& options() const { return options_; }
     // True when every text is ASCII (the same bytes in either encoding): no yen mark, triangle,
@@ -321,6 +336,8 @@ public:
     bool WritesAsciiOnly() const { return asciiOnly_; }
 
 private:
+    std::size_t FormatInBuffer(const CLumoNumber& value, char* buffer, std::size_t size,
+                               FormatNotes& notes) const;
     bool Render(const CLumoNumber& value, std::string& out, FormatNotes& notes) const;
     short Decimals(const CLumoNumber& shown, short& flags) const;
     CLumoNumber Shown(const CLumoNumber& value) const;
@@ -334,6 +351,9 @@ private:
     short libraryFieldWidth_ = -1;  // the width GetString pads, or -1
     int paddedField_ = -1;          // the field in Shift_JIS bytes padded here, or -1
     bool rounding_ = false;         // a rounding bit is set
+    short decimals_ = -1;           // the decimal width, unless written decimals are shown
+    bool writtenDecimals_ = false;  // show the decimals each value was written with
+    bool watched_ = false;          // options that round or cut, which notes watch
     bool asciiOnly_ = false;
     bool direct_ = false;  // GetString's own text is the result
 };

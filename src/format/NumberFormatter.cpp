@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LumoNumberFormat.h"
+#include "core/NoInline.h"
 #include "text/ShiftJisBytes.h"
 #include "text/Utf8.h"
 
@@ -108,6 +109,30 @@ std::size_t WholeUtf8Prefix(const char* text, std::size_t length, std::size_t li
     return prefix;
 }
 
+// The buffer form of the texts that GetString alone does not make: the text, then its longest
+// prefix of whole characters. Out of line, so that the common path stays short.
+LUMONUMBER_NOINLINE std::size_t FormatThroughString(const lumo::NumberFormatter& formatter,
+                                                    const CLumoNumber& value, char* buffer,
+                                                    std::size_t size, lumo::FormatNotes& notes) {
+    const std::string text = formatter.Format(value, notes);
+    if (buffer == nullptr) {
+        size = 0;
+    }
+    if (size > 0) {
+        const std::size_t room = size - 1;
+        const std::size_t written =
+            !notes.ok() ? 0
+            : formatter.options().encoding == lumo::TextEncoding::kShiftJis
+                ? lumo::detail::WholeCharacterPrefix(text.data(), text.size(), room)
+                : WholeUtf8Prefix(text.data(), text.size(), room);
+        if (written > 0) {
+            std::memcpy(buffer, text.data(), written);
+        }
+        buffer[written] = '\0';
+    }
+    return notes.ok() ? text.size() : 0;
+}
+
 }  // namespace
 
 namespace lumo {
@@ -156,6 +181,12 @@ NumberFormatter::NumberFormatter(const FormatOptions& options) : options_(option
     flags_ = static_cast<short>(word >= 0x8000 ? word - 0x10000 : word);
     rounding_ = (flags_ & kRoundingBits) != 0;
     libraryFieldWidth_ = paddedField_ >= 0 ? static_cast<short>(-1) : options.width;
+    // The decimal width: the one of the options, or the decimals the value was written with
+    // (and NUM_DECFILL to keep its trailing zeros), or 0 to round to whole units.
+    const bool noPosition = options.decimals < 0 && options.intPosition == 0;
+    decimals_ = noPosition && rounding_ ? static_cast<short>(0) : options.decimals;
+    writtenDecimals_ = noPosition && !rounding_ && !options.trim && !options.kanji;
+    watched_ = options.intDigits >= 0 || rounding_ || options.intPosition > 0;
     asciiOnly_ = !options.kanji && (flags_ & (NUM_YEN | NUM_TRIANGLE | NUM_ZENKAKU)) == 0;
     direct_ = !options.kanji && paddedField_ < 0 &&
               options.triangleStyle == TriangleStyle::kWhite && !options.noNegativeZero &&
@@ -174,20 +205,13 @@ CLumoNumber NumberFormatter::Shown(const CLumoNumber& value) const {
     return shown;
 }
 
-// The decimal width GetString is given: the one of the options, or the decimals the value was
-// written with (and NUM_DECFILL to keep its trailing zeros), or 0 to round to whole units.
+// The decimal width GetString is given for this value.
 short NumberFormatter::Decimals(const CLumoNumber& shown, short& flags) const {
-    short decimals = options_.decimals;
-    if (decimals < 0 && options_.intPosition == 0) {
-        if (rounding_) {
-            decimals = 0;
-        } else if (!options_.trim && !options_.kanji && shown.m_nPlace > 0 &&
-                   shown.m_nPlace <= kMaxCount) {
-            decimals = static_cast<short>(shown.m_nPlace);
-            flags = static_cast<short>(flags | NUM_DECFILL);
-        }
+    if (writtenDecimals_ && shown.m_nPlace > 0 && shown.m_nPlace <= kMaxCount) {
+        flags = static_cast<short>(flags | NUM_DECFILL);
+        return static_cast<short>(shown.m_nPlace);
     }
-    return decimals;
+    return decimals_;
 }
 
 // GetString rounds a copy and does not tell; Round on a copy of our own does, at the same
@@ -195,7 +219,7 @@ short NumberFormatter::Decimals(const CLumoNumber& shown, short& flags) const {
 void NumberFormatter::Note(const CLumoNumber& shown, short flags, short decimals,
                            FormatNotes& notes) const {
     const short position = options_.intPosition;
-    if (options_.intDigits < 0 && shown.IsOverflow() == 0 &&
+    if (options_.intDigits < 0 && shown.m_nOverflow == 0 &&
         !((rounding_ || position > 0) && MayReachLimit(shown, position))) {
         return;
     }
@@ -295,35 +319,28 @@ std::string NumberFormatter::Format(const CLumoNumber& value, FormatNotes& notes
     return text;
 }
 
-std::size_t NumberFormatter::Format(const CLumoNumber& value, char* buffer, std::size_t size,
-                                    FormatNotes& notes) const {
-    notes = FormatNotes();
-    if (buffer == nullptr) {
-        size = 0;
+std::size_t NumberFormatter::FormatInBuffer(const CLumoNumber& value, char* buffer,
+                                            std::size_t size, FormatNotes& notes) const {
+    if (!direct_) {
+        return FormatThroughString(*this, value, buffer, size, notes);
     }
-    if (direct_) {
-        const CLumoNumber shown = Shown(value);
-        short flags = flags_;
-        const short decimals = Decimals(shown, flags);
+    // GetString's own text is the result, with a unit or a note to make.
+    CLumoNumber shown = value;
+    const int unit = static_cast<int>(options_.unit);
+    if (unit != 0 && shown.m_nPlace <= INT_MAX - unit) {
+        shown.m_nPlace += unit;
+    }
+    short flags = flags_;
+    short decimals = decimals_;
+    if (writtenDecimals_ && shown.m_nPlace > 0 && shown.m_nPlace <= kMaxCount) {
+        flags = static_cast<short>(flags | NUM_DECFILL);
+        decimals = static_cast<short>(shown.m_nPlace);
+    }
+    if (watched_ || shown.m_nOverflow != 0) {
         Note(shown, flags, decimals, notes);
-        return shown.GetString(flags, libraryFieldWidth_, options_.intDigits, decimals,
-                               options_.intPosition, buffer, size);
     }
-    std::string text;
-    const bool ok = Render(value, text, notes);
-    if (size > 0) {
-        const std::size_t room = size - 1;
-        const std::size_t written =
-            !ok ? 0
-            : options_.encoding == TextEncoding::kShiftJis
-                ? detail::WholeCharacterPrefix(text.data(), text.size(), room)
-                : WholeUtf8Prefix(text.data(), text.size(), room);
-        if (written > 0) {
-            std::memcpy(buffer, text.data(), written);
-        }
-        buffer[written] = '\0';
-    }
-    return ok ? text.size() : 0;
+    return shown.GetString(flags, libraryFieldWidth_, options_.intDigits, decimals,
+                           options_.intPosition, buffer, size);
 }
 
 FormatNotes FormatNumber(const CLumoNumber& value, const FormatOptions& options, std::string& out) {
