@@ -55,15 +55,18 @@ std::string FormatOptionsManual() {
         const char shortName = ShortNameOf(option.id);
         const std::string value = option.valueName;
         manual += ".TP\n";
+        // ".BR \-w ", " \-\-width " \fIN\fR"", ".B \-\-abs" or ".BI \-\-round " MODE"".
         if (shortName != 0) {
-            manual += std::string(".BR \\-") + shortName + " \", \" " + name;
-            manual += value.empty() ? "\n" : " \" \\fI" + value + "\\fR\"\n";
+            manual.append(".BR \\-").append(1, shortName).append(" \", \" ").append(name);
+            manual.append(value.empty() ? "" : " \" \\fI").append(value);
+            manual.append(value.empty() ? "\n" : "\\fR\"\n");
         } else if (value.empty()) {
-            manual += ".B " + name + "\n";
+            manual.append(".B ").append(name).append("\n");
         } else {
-            manual += ".BI " + name + " \" " + value + "\"\n";
+            manual.append(".BI ").append(name).append(" \" ").append(value).append("\"\n");
         }
-        manual += ManualText(FormatOptionHelp(option, OptionSpelling::kCommandLine)) + "\n";
+        manual.append(ManualText(FormatOptionHelp(option, OptionSpelling::kCommandLine)));
+        manual.append("\n");
     }
     return manual;
 }
