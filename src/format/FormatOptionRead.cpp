@@ -450,11 +450,11 @@ std::string DescribeFormatOptionError(const FormatOptionError& error, OptionSpel
     }
     std::string text;
     // Every fault but an unknown name is about an option, and the two-option faults name both.
-    const bool complete = error.fault == FormatOptionFault::kUnknownOption ||
-                          (error.option != nullptr &&
-                           ((error.fault != FormatOptionFault::kNeedsOption &&
-                             error.fault != FormatOptionFault::kDoesNotApply) ||
-                            error.other != nullptr));
+    const bool complete =
+        error.fault == FormatOptionFault::kUnknownOption ||
+        (error.option != nullptr && ((error.fault != FormatOptionFault::kNeedsOption &&
+                                      error.fault != FormatOptionFault::kDoesNotApply) ||
+                                     error.other != nullptr));
     if (!complete) {
         return text;
     }
