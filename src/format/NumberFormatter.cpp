@@ -137,6 +137,9 @@ LUMONUMBER_NOINLINE std::size_t FormatThroughString(const lumo::NumberFormatter&
 
 namespace lumo {
 
+// The private steps below are defined inline: the class is exported, and calls to its
+// out-of-line members could not be inlined into one another.
+
 NumberFormatter::NumberFormatter(const FormatOptions& options) : options_(options) {
     const struct {
         bool on;
@@ -193,7 +196,7 @@ NumberFormatter::NumberFormatter(const FormatOptions& options) : options_(option
               (options.encoding == TextEncoding::kShiftJis || asciiOnly_);
 }
 
-CLumoNumber NumberFormatter::Shown(const CLumoNumber& value) const {
+inline CLumoNumber NumberFormatter::Shown(const CLumoNumber& value) const {
     CLumoNumber shown = value;
     const int unit = static_cast<int>(options_.unit);
     if (unit != 0 && shown.m_nPlace <= INT_MAX - unit) {
@@ -206,7 +209,7 @@ CLumoNumber NumberFormatter::Shown(const CLumoNumber& value) const {
 }
 
 // The decimal width GetString is given for this value.
-short NumberFormatter::Decimals(const CLumoNumber& shown, short& flags) const {
+inline short NumberFormatter::Decimals(const CLumoNumber& shown, short& flags) const {
     if (writtenDecimals_ && shown.m_nPlace > 0 && shown.m_nPlace <= kMaxCount) {
         flags = static_cast<short>(flags | NUM_DECFILL);
         return static_cast<short>(shown.m_nPlace);
@@ -216,8 +219,8 @@ short NumberFormatter::Decimals(const CLumoNumber& shown, short& flags) const {
 
 // GetString rounds a copy and does not tell; Round on a copy of our own does, at the same
 // position: the integer position first, else the decimal width with a rounding bit.
-void NumberFormatter::Note(const CLumoNumber& shown, short flags, short decimals,
-                           FormatNotes& notes) const {
+inline void NumberFormatter::Note(const CLumoNumber& shown, short flags, short decimals,
+                                  FormatNotes& notes) const {
     const short position = options_.intPosition;
     if (options_.intDigits < 0 && shown.m_nOverflow == 0 &&
         !((rounding_ || position > 0) && MayReachLimit(shown, position))) {
@@ -233,8 +236,8 @@ void NumberFormatter::Note(const CLumoNumber& shown, short flags, short decimals
     notes.digitsCut = options_.intDigits >= 0 && IntegerDigits(rounded) > options_.intDigits;
 }
 
-bool NumberFormatter::RenderKanji(const CLumoNumber& shown, short flags, short decimals,
-                                  std::string& out, FormatNotes& notes) const {
+inline bool NumberFormatter::RenderKanji(const CLumoNumber& shown, short flags, short decimals,
+                                         std::string& out, FormatNotes& notes) const {
     short kanjiFlags = static_cast<short>(flags & (kRoundingBits | NUM_TRIANGLE));
     short kanjiPosition = options_.intPosition;
     if (kanjiPosition == 0 && decimals >= 0) {
@@ -255,7 +258,7 @@ bool NumberFormatter::RenderKanji(const CLumoNumber& shown, short flags, short d
 }
 
 // The steps after the library's text: ▲, the padding of wide fields, the encoding.
-void NumberFormatter::Finish(std::string& out, std::size_t start) const {
+inline void NumberFormatter::Finish(std::string& out, std::size_t start) const {
     if (options_.triangleStyle == TriangleStyle::kBlack) {
         BlackenTriangle(out, start);
     }
@@ -281,7 +284,8 @@ void NumberFormatter::Finish(std::string& out, std::size_t start) const {
     }
 }
 
-bool NumberFormatter::Render(const CLumoNumber& value, std::string& out, FormatNotes& notes) const {
+inline bool NumberFormatter::Render(const CLumoNumber& value, std::string& out,
+                                    FormatNotes& notes) const {
     const CLumoNumber shown = Shown(value);
     short flags = flags_;
     const short decimals = Decimals(shown, flags);
