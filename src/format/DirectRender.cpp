@@ -13,6 +13,7 @@
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "format/RenderPieces.h"
+#include "text/ShiftJisBytes.h"
 
 namespace lumo {
 namespace detail {
@@ -131,7 +132,7 @@ bool RenderDirectWith(const CLumoNumber& number, short flags, short fieldWidth, 
         // chosen without a branch on the sign, the minus byte of a positive value landing
         // outside the text.
         const int yen = (flags & NUM_YEN) != 0 ? 1 : 0;
-        marks.bytes[3] = '\x5C';
+        marks.bytes[3] = kYenByte;
         marks.bytes[3 - yen] = number.m_llValue < 0 ? '-' : '\0';
         marks.length = yen + (number.m_llValue < 0 ? 1 : 0);
     } else {
@@ -234,7 +235,8 @@ bool RenderLaidOutShort(const CLumoNumber& number, short flags, short fieldWidth
         std::memcpy(write, text, static_cast<std::size_t>(length));
     }
     if (triangle) {
-        std::memcpy(write - 2, "\x81\xA2", 2);
+        write[-2] = kWhiteTriangle.lead;
+        write[-1] = kWhiteTriangle.trail;
     }
     if (padding.before > 0) {
         std::memset(start - padding.before, ' ', static_cast<std::size_t>(padding.before));

@@ -11,6 +11,7 @@
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "format/RenderPieces.h"
+#include "text/ShiftJisBytes.h"
 
 namespace lumo {
 namespace detail {
@@ -105,7 +106,7 @@ inline bool RenderShort(const CLumoNumber& number, short flags, short decimalWid
         *--p = static_cast<char>('0' + integerPart);
     }
     if ((flags & NUM_YEN) != 0) {
-        *--p = '\x5C';
+        *--p = kYenByte;
     }
     if (number.m_llValue < 0) {
         *--p = '-';

@@ -12,6 +12,7 @@
 #include "core/LumoInternal.h"
 #include "core/PowersOfTen.h"
 #include "format/FullWidth.h"
+#include "text/ShiftJisBytes.h"
 
 namespace lumo {
 namespace detail {
@@ -99,14 +100,14 @@ inline Marks MarksFor(short flags, bool negative, bool plus) {
     // Built from the right, the yen mark first, so that no loop moves the bytes into place.
     Marks result{{0, 0, 0, 0}, 0, false};
     if ((flags & NUM_YEN) != 0) {
-        result.bytes[3] = '\x5C';
+        result.bytes[3] = kYenByte;
         result.length = 1;
     }
     char* const end = result.bytes + 4 - result.length;
     if ((flags & NUM_ABS) == 0) {
         if (negative && (flags & NUM_TRIANGLE) != 0) {
-            end[-2] = '\x81';
-            end[-1] = '\xA2';
+            end[-2] = kWhiteTriangle.lead;
+            end[-1] = kWhiteTriangle.trail;
             result.length += 2;
             result.triangle = true;
         } else if (negative) {
