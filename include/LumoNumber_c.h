@@ -117,6 +117,23 @@ LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_FromText(const char* text
 // a + b, a - b: places aligned, trimmed, normalized.     1.25 + 1 -> {225, 2, 0}
 LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Add(LumoNumberC a, LumoNumberC b);
 LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Sub(LumoNumberC a, LumoNumberC b);
+
+// A sum or difference with what the alignment of its operands cut. The operands are aligned to
+// one place count first; where the two would need more than 18 digits, the lower digits of the
+// operand with more places are cut, unflagged: 1000000000000000 - 999999999999999.999 gives
+// 0.01 (exact: 0.001). A zero counts as one digit there: 7 + {0, -20, 0} gives {0, -3, 0}.
+typedef struct LumoNumberC_CheckedSum {
+    LumoNumberC result;  // what LumoNumberC_Add (LumoNumberC_Sub) gives, bit for bit
+    int digitsCut;       // 1 when the alignment cut non-zero digits of an operand, else 0
+    int exactFits;       // 1 when exact holds the exact sum (at most 18 significant digits)
+    LumoNumberC exact;   // the exact sum, trimmed, flag 0; {0, 0, 0} when exactFits is 0
+} LumoNumberC_CheckedSum;
+//   LumoNumberC_SubChecked({1000000000000000, 0, 0}, {999999999999999999, 3, 0})
+//     -> result {1, 2, 0}, digitsCut 1, exactFits 1, exact {1, 3, 0}
+LUMONUMBER_API LumoNumberC_CheckedSum LUMONUMBER_CALL LumoNumberC_AddChecked(LumoNumberC a,
+                                                                            LumoNumberC b);
+LUMONUMBER_API LumoNumberC_CheckedSum LUMONUMBER_CALL LumoNumberC_SubChecked(LumoNumberC a,
+                                                                            LumoNumberC b);
 // a * b: the 18 leading digits, truncated.              1234.5 * 3 -> {37035, 1, 0}
 LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Mul(LumoNumberC a, LumoNumberC b);
 // a / b: 18 significant digits, truncated.   1 / 3 -> {333333333333333333, 18, 0}

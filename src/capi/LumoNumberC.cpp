@@ -1,4 +1,5 @@
 // The C interface: each function converts its records, calls the C++ operation and converts back.
+#include "LumoNumberExact.h"
 #include "LumoNumber_c.h"
 
 #include <cstring>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "LumoNumber.h"
+#include "LumoNumberExact.h"
 #include "LumoNumberText.h"
 #include "text/ShiftJisBytes.h"
 #include "text/Utf8.h"
@@ -158,6 +160,27 @@ LumoNumberC LumoNumberC_Add(LumoNumberC a, LumoNumberC b) {
 
 LumoNumberC LumoNumberC_Sub(LumoNumberC a, LumoNumberC b) {
     return RecordToC(RecordFromC(a) - RecordFromC(b));
+}
+
+namespace {
+
+LumoNumberC_CheckedSum CheckedToC(const lumo::CheckedSum& checked) {
+    LumoNumberC_CheckedSum out;
+    out.result = RecordToC(checked.result);
+    out.digitsCut = checked.digitsCut ? 1 : 0;
+    out.exactFits = checked.exactFits ? 1 : 0;
+    out.exact = RecordToC(checked.exact);
+    return out;
+}
+
+}  // namespace
+
+LumoNumberC_CheckedSum LumoNumberC_AddChecked(LumoNumberC a, LumoNumberC b) {
+    return CheckedToC(lumo::AddChecked(RecordFromC(a), RecordFromC(b)));
+}
+
+LumoNumberC_CheckedSum LumoNumberC_SubChecked(LumoNumberC a, LumoNumberC b) {
+    return CheckedToC(lumo::SubtractChecked(RecordFromC(a), RecordFromC(b)));
 }
 
 LumoNumberC LumoNumberC_Mul(LumoNumberC a, LumoNumberC b) {

@@ -194,6 +194,8 @@ std::vector<Call> Calls() {
             const std::string pair = Record(a) + ", " + Record(b);
             record("Add" + pair, [a, b] { return LumoNumberC_Add(a, b); });
             record("Sub" + pair, [a, b] { return LumoNumberC_Sub(a, b); });
+            record("AddChecked" + pair, [a, b] { return LumoNumberC_AddChecked(a, b).exact; });
+            record("SubChecked" + pair, [a, b] { return LumoNumberC_SubChecked(a, b).exact; });
             record("Mul" + pair, [a, b] { return LumoNumberC_Mul(a, b); });
             record("Div" + pair, [a, b] { return LumoNumberC_Div(a, b); });
             record("Mod" + pair, [a, b] { return LumoNumberC_Mod(a, b); });

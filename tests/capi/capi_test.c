@@ -109,6 +109,26 @@ static void TestArithmetic(void) {
     CHECK_RECORD("-flagged", LumoNumberC_Neg(flagged), Rec(-5, 0, 1));
 }
 
+static void TestCheckedSums(void) {
+    /* 1000000000000000 - 999999999999999.999: the alignment cuts the last digit. */
+    LumoNumberC_CheckedSum cut =
+        LumoNumberC_SubChecked(Rec(1000000000000000LL, 0, 0), Rec(999999999999999999LL, 3, 0));
+    CHECK_RECORD("cut result", cut.result, Rec(1, 2, 0));
+    CHECK(cut.digitsCut == 1 && cut.exactFits == 1, "cut: digitsCut %d, exactFits %d",
+          cut.digitsCut, cut.exactFits);
+    CHECK_RECORD("cut exact", cut.exact, Rec(1, 3, 0));
+    /* 7 + 0 at -20: the zero counts as one digit. */
+    LumoNumberC_CheckedSum zero = LumoNumberC_AddChecked(Rec(7, 0, 0), Rec(0, -20, 0));
+    CHECK_RECORD("zero result", zero.result, Rec(0, -3, 0));
+    CHECK(zero.digitsCut == 1, "zero: digitsCut %d", zero.digitsCut);
+    CHECK_RECORD("zero exact", zero.exact, Rec(7, 0, 0));
+    LumoNumberC_CheckedSum plain = LumoNumberC_AddChecked(Rec(125, 2, 0), Rec(1, 0, 1));
+    CHECK_RECORD("plain result", plain.result, Rec(225, 2, 1));
+    CHECK(plain.digitsCut == 0 && plain.exactFits == 1, "plain: digitsCut %d, exactFits %d",
+          plain.digitsCut, plain.exactFits);
+    CHECK_RECORD("plain exact", plain.exact, Rec(225, 2, 0));
+}
+
 static void TestComparison(void) {
     const struct {
         LumoNumberC a;
@@ -296,6 +316,7 @@ int main(void) {
     TestOutOfRangeWidths();
     TestConstruction();
     TestArithmetic();
+    TestCheckedSums();
     TestComparison();
     TestRound();
     TestRendering();
