@@ -1,5 +1,4 @@
 // The C interface: each function converts its records, calls the C++ operation and converts back.
-#include "LumoNumberExact.h"
 #include "LumoNumber_c.h"
 
 #include <cstring>
