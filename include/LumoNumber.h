@@ -8,7 +8,11 @@
 //
 // Arithmetic is exact while a result fits 18 significant digits. Beyond that the leading 18
 // digits are kept, truncated toward zero (never rounded), and the overflow flag is raised when
-// the integer part no longer fits. Rounding happens only when asked for (Round, GetString).
+// the integer part no longer fits. + and - (and the comparisons) align their operands first and
+// are exact only when the operands also fit 18 digits at the finer place count; otherwise the
+// alignment cuts digits unflagged (see operator+ below and LumoNumberExact.h, whose
+// AddChecked and SubtractChecked say when).
+// Rounding happens only when asked for (Round, GetString).
 // The library returns no error codes and logs nothing: the only signal of trouble is the
 // flag, read with IsOverflow(). Every result of + - * / % carries the flag of a flagged
 // operand; comparisons and rendering ignore it. Nothing throws but the allocation of a
@@ -425,6 +429,14 @@ LUMONUMBER_API int _PreCalc(int firstPlace, int secondPlace, CLumoNumber& result
 
 // a + b and a - b: places aligned, trailing fractional zeros trimmed, then normalized
 // (_ValueCorrect), so a magnitude of 10^18 - 1 or more at place <= 0 is flagged.
+// The alignment raises the operand with fewer places to at most 18 digits (a zero counts as
+// one) and cuts the rest of the difference off the other operand, unflagged; so they are exact
+// only when the digits of the operand with fewer places, plus the difference of the place
+// counts, are at most 18 (and the sum fits 18 digits):
+//   1000000000000000 - 999999999999999.999 -> 0.01 (exact: 0.001)
+//   7 + (0 at -20) -> 0 at -3;  1.23 + (0 at -16) -> 1.2   (0 * (5 at -20) is 0 at -20)
+// lumo::AddChecked and lumo::SubtractChecked (LumoNumberExact.h) give the same records and say
+// whether digits were cut.
 //   1.25 + 1 -> 2.25;  0.1 + 0.9 -> 1 at 0;  999999999999999998 + 1 -> flagged
 //   99999999999999.9998 + 0.0003 -> 100000000000000000 at 3 (the 19th digit truncated)
 // With 19-digit operands the exact sum of the aligned values may need 20 digits; it is

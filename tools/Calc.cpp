@@ -18,12 +18,18 @@ using lumo::cli::Report;
 
 // Evaluates and renders one expression into sjis, or reports why not. `shown` names it in
 // messages: its quoted text, and "line 7 " before it for a line of standard input.
+// What a result carries besides its text: the notes of its rendering and a cut alignment.
+struct CalcNotes {
+    lumo::FormatNotes format;
+    lumo::cli::AlignmentCut cut;
+};
+
 bool EvaluateOne(std::string_view expression, const std::string& shown,
-                 const lumo::NumberFormatter& renderer, std::string& sjis, lumo::FormatNotes& notes,
+                 const lumo::NumberFormatter& renderer, std::string& sjis, CalcNotes& notes,
                  lumo::cli::Outcome& outcome) {
     CLumoNumber result;
     lumo::cli::ExpressionError error;
-    if (!lumo::cli::EvaluateExpression(expression, result, error)) {
+    if (!lumo::cli::EvaluateExpression(expression, result, error, &notes.cut)) {
         Report("calc: " + shown + ": " + error.message +
                (error.position == lumo::cli::kNoPosition
                     ? std::string()
@@ -32,22 +38,26 @@ bool EvaluateOne(std::string_view expression, const std::string& shown,
         return false;
     }
     sjis.clear();
-    notes = renderer.Append(result, sjis);
-    if (!notes.ok()) {
-        Report("calc: " + shown + ": " + lumo::KanjiErrorText(notes.kanjiError));
+    notes.format = renderer.Append(result, sjis);
+    if (!notes.format.ok()) {
+        Report("calc: " + shown + ": " + lumo::KanjiErrorText(notes.format.kanjiError));
         outcome.badInput = true;
         return false;
     }
     return true;
 }
 
-void ReportWarnings(const std::string& prefix, const lumo::FormatNotes& notes, short integerWidth,
+void ReportWarnings(const std::string& prefix, const CalcNotes& notes, short integerWidth,
                     lumo::cli::Outcome& outcome) {
-    if (notes.overflow) {
+    if (notes.cut.happened) {
+        Report(prefix + lumo::cli::AlignmentCutWarning(notes.cut));
+        outcome.warned = true;
+    }
+    if (notes.format.overflow) {
         Report(prefix + lumo::cli::kOverflowWarning);
         outcome.warned = true;
     }
-    if (notes.digitsCut) {
+    if (notes.format.digitsCut) {
         Report(prefix + lumo::cli::DigitsCutWarning(integerWidth));
         outcome.warned = true;
     }
@@ -65,7 +75,7 @@ int RunLines(const lumo::cli::CommandLine& line, lumo::cli::Output& output,
     lumo::cli::Line input;
     std::string sjis;
     for (unsigned long long number = 1; reader.Next(input) && !output.failed(); ++number) {
-        lumo::FormatNotes notes;
+        CalcNotes notes;
         if (input.tooLong) {
             Report("calc: line " + std::to_string(number) + ": longer than " +
                    std::to_string(lumo::cli::LineReader::kMaxLineBytes) + " bytes");
@@ -110,7 +120,7 @@ int RunCalc(const CommandLine& line) {
         expression += operand;
     }
     Outcome outcome;
-    FormatNotes notes;
+    CalcNotes notes;
     std::string sjis;
     if (!EvaluateOne(expression, Quote(expression), renderer, sjis, notes, outcome)) {
         return outcome.Status();

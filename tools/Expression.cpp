@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Diagnostics.h"
+#include "LumoNumberExact.h"
 #include "LumoNumberText.h"
 
 namespace {
@@ -81,10 +82,20 @@ private:
             if (AtEnd() || (text_[pos_] != '+' && text_[pos_] != '-')) {
                 return true;
             }
+            const std::size_t opPosition = pos_;
             const char op = text_[pos_++];
             CLumoNumber right;
             if (!Product(right)) {
                 return false;
+            }
+            if (!cut_.happened && lumo::AlignmentCutsDigits(value, right)) {
+                const lumo::CheckedSum checked = op == '+' ? lumo::AddChecked(value, right)
+                                                           : lumo::SubtractChecked(value, right);
+                cut_.happened = true;
+                cut_.position = opPosition;
+                cut_.op = op;
+                cut_.exactFits = checked.exactFits;
+                cut_.exact = checked.exact;
             }
             value = op == '+' ? value + right : value - right;
         }
@@ -183,8 +194,13 @@ private:
         return Unexpected(nullptr);
     }
 
+public:
+    const lumo::cli::AlignmentCut& cut() const { return cut_; }
+
+private:
     std::string_view text_;
     lumo::cli::ExpressionError& error_;
+    lumo::cli::AlignmentCut cut_;
     std::size_t pos_ = 0;
     int depth_ = 0;
 };
@@ -194,9 +210,14 @@ private:
 namespace lumo {
 namespace cli {
 
-bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error) {
+bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error,
+                        AlignmentCut* cut) {
     Evaluator evaluator(text, error);
-    return evaluator.Evaluate(result);
+    const bool evaluated = evaluator.Evaluate(result);
+    if (cut != nullptr) {
+        *cut = evaluator.cut();
+    }
+    return evaluated;
 }
 
 }  // namespace cli

@@ -19,13 +19,25 @@ struct ExpressionError {
     std::string message;       // what is wrong there, e.g. "division by zero"
 };
 
+// The first + or - of an expression whose alignment cut digits off an operand (see
+// LumoNumberExact.h): 1000000000000000 - 999999999999999.999 gives 0.01, not 0.001.
+struct AlignmentCut {
+    bool happened = false;
+    std::size_t position = 0;  // byte offset of its operator
+    char op = '+';
+    bool exactFits = false;  // exact holds the exact result of that one step
+    CLumoNumber exact;
+};
+
 // Evaluates numbers (read strictly), + - * / %, unary - and +, and parentheses, with the
 // usual precedence and left to right within one level; blanks between tokens are ignored.
 // Every step is the library's own operator, so digits beyond 18 are truncated and the overflow
 // flag travels to the result. Division and remainder by zero are errors here, where the
 // library would give 0 and the dividend.
 //   "1234.5 * 3" -> 3703.5;  "-(1 + 2) * 4" -> -12;  "7 % 3 - 1" -> 0;  "1/3" -> 0.333...
-bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error);
+// The first sum or difference whose alignment cut digits is described in cut, when given.
+bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error,
+                        AlignmentCut* cut = nullptr);
 
 }  // namespace cli
 }  // namespace lumo

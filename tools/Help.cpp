@@ -62,9 +62,10 @@ Exit status:
   1  bad input: an expression, a NUMBER, a line or a field could not be read
   2  usage error: unknown command or option, bad option value, an option that
      needs another one or does not apply
-  3  a result reached the 18-digit limit (any digits beyond it are cut), or
-     --int-digits cut digits; the result is printed all the same, with a
-     warning
+  3  a result reached the 18-digit limit (any digits beyond it are cut),
+     --int-digits cut digits, or a + or - cut digits off an operand to align
+     the two within 18 digits (the warning gives the exact result where it
+     fits); the result is printed all the same, with a warning
   4  standard input could not be read or standard output written (the run
      stops at the first failed write)
   Of several, 4 wins over 1, and 1 over 3.

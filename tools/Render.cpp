@@ -19,5 +19,14 @@ std::string DigitsCutWarning(short integerWidth) {
            " cuts leading integer digits off the value";
 }
 
+std::string AlignmentCutWarning(const AlignmentCut& cut) {
+    std::string warning = std::string("warning: the '") + cut.op + "' at byte " +
+                          std::to_string(cut.position + 1) +
+                          " cut digits off an operand to align the two within 18 digits; its "
+                          "exact result ";
+    warning += cut.exactFits ? "is " + cut.exact.GetString(0) : "needs more than 18 digits";
+    return warning;
+}
+
 }  // namespace cli
 }  // namespace lumo

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Expression.h"
 #include "LumoNumberFormat.h"
 
 namespace lumo {
@@ -17,6 +18,8 @@ NumberFormatter ShiftJisFormatter(const FormatOptions& options);
 // The warnings for the two notes, after "warning: ".
 extern const char kOverflowWarning[];
 std::string DigitsCutWarning(short integerWidth);
+// The warning for a sum or difference whose alignment cut digits, with its exact result.
+std::string AlignmentCutWarning(const AlignmentCut& cut);
 
 }  // namespace cli
 }  // namespace lumo

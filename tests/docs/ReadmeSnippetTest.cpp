@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LumoNumber.h"
+#include "LumoNumberExact.h"
 #include "LumoNumberStream.h"
 #include "LumoNumberText.h"
 #include "LumoNumber_c.h"
@@ -122,6 +123,25 @@ TEST(ReadmeBehaviour, EighteenDigitsTruncated) {
     EXPECT_EQ(longText.GetString(), "1.23456789012345678");
     EXPECT_EQ(third.GetString(), "0.666666666666666666");
     EXPECT_EQ(back.GetString(), "1.99999999999999999");
+}
+
+TEST(ReadmeBehaviour, WhatAdditionGuarantees) {
+    CLumoNumber cut = CLumoNumber("1000000000000000") - CLumoNumber("999999999999999.999");
+    // 0.01
+    lumo::CheckedSum checked =
+        lumo::SubtractChecked(CLumoNumber("1000000000000000"), CLumoNumber("999999999999999.999"));
+    bool digitsCut = checked.digitsCut;                         // true
+    std::string exact = checked.exact.GetString();              // "0.001"
+    CLumoNumber zero = CLumoNumber(0) * CLumoNumber(5LL, -20);  // 0 at place -20
+    CLumoNumber seven = zero + CLumoNumber(7);                  // 0 at place -3: 7 is cut
+
+    EXPECT_EQ(cut.GetString(), "0.01");
+    EXPECT_TRUE(digitsCut);
+    EXPECT_EQ(exact, "0.001");
+    EXPECT_EQ(zero.m_llValue, 0);
+    EXPECT_EQ(zero.m_nPlace, -20);
+    EXPECT_EQ(seven.m_llValue, 0);
+    EXPECT_EQ(seven.m_nPlace, -3);
 }
 
 TEST(ReadmeBehaviour, TheOverflowFlag) {
