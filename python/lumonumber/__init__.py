@@ -20,12 +20,13 @@ arrays with the GIL released. With pandas installed, Series gain the accessor ``
 
 from typing import Any, List, NamedTuple, Optional
 
-from ._core import Number, ParseError, format_options, parse_formatted
+from ._core import DigitsCutError, Number, ParseError, format_options, parse_formatted
 from . import _core
 
 __version__: str = _core.__version__
 
 __all__ = [
+    "DigitsCutError",
     "ItemError",
     "Number",
     "ParseError",

@@ -11,6 +11,12 @@ _RoundMode = Literal["floor", "up", "half"]
 _KanjiStyle = Literal["plain", "financial", "digits", "receipt"]
 _Unit = Literal["thousand", "ten-thousand", "million", "千", "万", "百万"]
 
+class DigitsCutError(ArithmeticError):
+    """A sum or difference whose alignment cut digits off an operand (add/subtract, exact=True)."""
+
+    result: "Number"
+    exact: Optional["Number"]
+
 class ParseError(ValueError):
     """A text, int or Decimal that is no number a Number holds exactly."""
 
@@ -32,6 +38,8 @@ class Number:
     @property
     def overflow(self) -> bool: ...
     def to_decimal(self) -> Decimal: ...
+    def add(self, other: _Operand, *, exact: bool = False) -> "Number": ...
+    def subtract(self, other: _Operand, *, exact: bool = False) -> "Number": ...
     def round(
         self, mode: _RoundMode, decimals: Optional[int] = None, int_position: Optional[int] = None
     ) -> "Number": ...

@@ -1,4 +1,4 @@
-// The exception lumonumber.ParseError and the messages of faults.
+// The exceptions lumonumber.ParseError and DigitsCutError, and the messages of faults.
 #include "Errors.h"
 #include "text/Utf8.h"
 
@@ -8,6 +8,11 @@ namespace python {
 namespace {
 
 PyObject*& ParseErrorSlot() {
+    static PyObject* type = nullptr;
+    return type;
+}
+
+PyObject*& DigitsCutErrorSlot() {
     static PyObject* type = nullptr;
     return type;
 }
@@ -34,6 +39,31 @@ void RegisterParseError(py::module_& module) {
     }
     ParseErrorSlot() = type;  // kept for the life of the process, as the module keeps it
     module.add_object("ParseError", py::handle(type));
+}
+
+void RegisterDigitsCutError(py::module_& module) {
+    PyObject* type = PyErr_NewExceptionWithDoc(
+        "lumonumber.DigitsCutError",
+        "A sum or difference whose operands could not be aligned within 18 digits without\n"
+        "cutting digits off one of them, raised by Number.add and Number.subtract with\n"
+        "exact=True.\n\n"
+        "An ArithmeticError with the attributes result (the Number that + or - gives, with the\n"
+        "digits cut) and exact (the exact Number, or None when it needs more than 18 digits).",
+        PyExc_ArithmeticError, nullptr);
+    if (type == nullptr) {
+        throw py::error_already_set();
+    }
+    DigitsCutErrorSlot() = type;  // kept for the life of the process, as the module keeps it
+    module.add_object("DigitsCutError", py::handle(type));
+}
+
+void RaiseDigitsCutError(const std::string& message, py::object result, py::object exact) {
+    py::handle type(DigitsCutErrorSlot());
+    py::object error = type(message);
+    error.attr("result") = std::move(result);
+    error.attr("exact") = std::move(exact);
+    PyErr_SetObject(type.ptr(), error.ptr());
+    throw py::error_already_set();
 }
 
 std::string FaultMessage(const Fault& fault, py::handle value) {

@@ -1,4 +1,4 @@
-// The exception lumonumber.ParseError and the messages of faults.
+// The exceptions lumonumber.ParseError and DigitsCutError, and the messages of faults.
 #ifndef LUMONUMBER_PYTHON_ERRORS_H
 #define LUMONUMBER_PYTHON_ERRORS_H
 
@@ -15,6 +15,14 @@ namespace py = pybind11;
 
 // Creates ParseError, a subclass of ValueError, and adds it to the module.
 void RegisterParseError(py::module_& module);
+
+// Creates DigitsCutError, a subclass of ArithmeticError, and adds it to the module.
+void RegisterDigitsCutError(py::module_& module);
+
+// Raises DigitsCutError with the message and the attributes result (what the operator gives)
+// and exact (the exact sum, or None when it needs more than 18 digits).
+[[noreturn]] void RaiseDigitsCutError(const std::string& message, py::object result,
+                                      py::object exact);
 
 // "<kind> at position <n>: <repr of value>", or without the position when there is none.
 std::string FaultMessage(const Fault& fault, py::handle value);

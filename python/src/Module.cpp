@@ -8,6 +8,7 @@
 #include "Conversion.h"
 #include "Errors.h"
 #include "LumoNumber.h"
+#include "LumoNumberExact.h"
 #include "LumoNumberText.h"
 #include "Render.h"
 
@@ -210,6 +211,30 @@ py::object Arithmetic(const CLumoNumber& a, py::handle other, bool reflected, Op
     return py::cast(reflected ? operation(b, a) : operation(a, b));
 }
 
+// a + b or a - b as the operators give it; with exact, DigitsCutError when the alignment cut
+// digits off an operand.
+py::object CheckedSum(const CLumoNumber& a, py::handle other, bool subtract, bool exact,
+                      const char* function) {
+    CLumoNumber b;
+    if (!OperandOf(other, b)) {
+        throw py::type_error(std::string(function) +
+                             "() takes a Number, int or Decimal, as + and - do, not " +
+                             py::str(py::type::of(other).attr("__name__")).cast<std::string>());
+    }
+    if (!exact || !lumo::AlignmentCutsDigits(a, b)) {
+        return py::cast(subtract ? a - b : a + b);
+    }
+    const lumo::CheckedSum checked =
+        subtract ? lumo::SubtractChecked(a, b) : lumo::AddChecked(a, b);
+    const std::string shown = Repr(a) + (subtract ? " - " : " + ") + Repr(b);
+    RaiseDigitsCutError(
+        std::string(function) + "(): aligning " + shown +
+            " within 18 digits cuts digits off an operand: the result " + Repr(checked.result) +
+            (checked.exactFits ? " is not the exact " + Repr(checked.exact)
+                               : " is not exact, and the exact one needs more than 18 digits"),
+        py::cast(checked.result), checked.exactFits ? py::cast(checked.exact) : py::none());
+}
+
 void DefineArithmetic(py::class_<CLumoNumber>& number) {
     const auto add = [](const CLumoNumber& a, const CLumoNumber& b) { return a + b; };
     const auto subtract = [](const CLumoNumber& a, const CLumoNumber& b) { return a - b; };
@@ -271,6 +296,30 @@ void DefineArithmetic(py::class_<CLumoNumber>& number) {
                 return Arithmetic(a, b, true, remainder);
             },
             py::is_operator())
+        .def(
+            "add",
+            [](const CLumoNumber& a, py::handle b, bool exact) {
+                return CheckedSum(a, b, false, exact, "add");
+            },
+            "other"_a, py::kw_only(), "exact"_a = false,
+            R"doc(self + other, as the + operator gives it; with exact=True, DigitsCutError
+instead of a result whose operands lost digits in their alignment.
+
++ and - align their operands first. Where the two would need more than 18 digits, the lower
+digits of the operand with more places are cut, without the overflow flag (a zero counts as
+one digit, so a zero at a negative place count cuts the other operand too):
+  Number("1000000000000000").subtract(Number("999999999999999.999")) -> Number('0.01')
+  Number("1000000000000000").subtract(Number("999999999999999.999"), exact=True)
+    -> DigitsCutError (.result Number('0.01'), .exact Number('0.001'))
+  Number.from_parts(0, -20).add(7, exact=True) -> DigitsCutError (.exact Number('7')))doc")
+        .def(
+            "subtract",
+            [](const CLumoNumber& a, py::handle b, bool exact) {
+                return CheckedSum(a, b, true, exact, "subtract");
+            },
+            "other"_a, py::kw_only(), "exact"_a = false,
+            R"doc(self - other, as the - operator gives it; with exact=True, DigitsCutError
+instead of a result whose operands lost digits in their alignment (see add).)doc")
         .def("__neg__", [](const CLumoNumber& a) { return -a; })
         .def("__pos__", [](const CLumoNumber& a) { return a; })
         .def("__abs__", [](const CLumoNumber& a) { return a.m_llValue < 0 ? -a : a; });
@@ -316,6 +365,7 @@ PYBIND11_MODULE(_core, module) {
     module.doc() = "The compiled part of lumonumber; use the lumonumber package.";
     module.attr("__version__") = LUMONUMBER_PYTHON_VERSION;
     RegisterParseError(module);
+    RegisterDigitsCutError(module);
 
     py::class_<CLumoNumber> number(module, "Number", kNumberDoc);
     number.attr("__module__") = "lumonumber";

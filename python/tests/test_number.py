@@ -9,7 +9,7 @@ from fractions import Fraction
 
 import pytest
 
-from lumonumber import Number, ParseError
+from lumonumber import DigitsCutError, Number, ParseError
 
 
 @pytest.mark.parametrize(
@@ -157,6 +157,44 @@ def test_arithmetic_refuses_floats_and_text_and_unreadable_ints():
             other * Number(1)
     with pytest.raises(ParseError):
         Number(1) + 10**20
+
+
+@pytest.mark.parametrize(
+    "a, op, b, result, exact",
+    [
+        (Number("1000000000000000"), "subtract", Number("999999999999999.999"), "0.01", "0.001"),
+        (Number("100000000000000000"), "subtract", Number("0.1"), "100000000000000000",
+         "99999999999999999.9"),
+        (Number("668585806641392.287"), "subtract", Number("1228260000000000"),
+         "-559674193358607.72", "-559674193358607.713"),
+        (Number.from_parts(0, -20), "add", 7, "0", "7"),
+        (Number("1.23"), "add", Number.from_parts(0, -16), "0", "1.23"),
+        (Number("100000000000000000"), "add", Decimal("0.0000000000000000001"),
+         "100000000000000000", None),
+    ],
+)
+def test_exact_sums_raise_where_alignment_cuts_digits(a, op, b, result, exact):
+    operator_result = a - b if op == "subtract" else a + b
+    assert getattr(a, op)(b) == operator_result  # without exact: the operator's result
+    with pytest.raises(DigitsCutError) as raised:
+        getattr(a, op)(b, exact=True)
+    assert isinstance(raised.value, ArithmeticError)
+    assert raised.value.result == operator_result
+    assert repr(raised.value.result) == repr(operator_result)
+    if exact is None:
+        assert raised.value.exact is None and "more than 18 digits" in str(raised.value)
+    else:
+        assert raised.value.exact == Decimal(exact) and exact in str(raised.value)
+
+
+def test_exact_sums_pass_what_aligns():
+    assert Number("1.25").add(1, exact=True) == Decimal("2.25")
+    assert Number("100000000000000").add(Number("0.999"), exact=True) == Decimal("100000000000000.999")
+    assert Number("0.3").subtract(Decimal("0.1"), exact=True) == Decimal("0.2")
+    with pytest.raises(TypeError):
+        Number(1).add("2", exact=True)
+    with pytest.raises(TypeError):
+        Number(1).add(1, True)  # exact is keyword-only
 
 
 def test_comparisons_are_by_value():
