@@ -459,20 +459,14 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     if (openLeft)
         return Fault(ParseError::kUnbalancedParenthesis, open->position);
 
-    // The digit count: from the first non-zero digit to the last non-zero one, or to the last
-    // integer digit when that is later.
+    // The digit count: from the first non-zero digit to the last non-zero one.
     std::size_t first = std::string::npos;
     std::size_t last = 0;
-    bool inFraction = false;
     for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (digits[k] == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (digits[k] != '0' && first == std::string::npos)
-            first = k;
-        if (digits[k] != '0' || (!inFraction && first != std::string::npos))
+        if (digits[k] != '.' && digits[k] != '0') {
+            first = std::min(first, k);
             last = k;
+        }
     }
     if (first != std::string::npos) {
         int significant = 0;

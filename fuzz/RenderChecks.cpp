@@ -166,7 +166,9 @@ void CheckReadBack(const CLumoNumber& number) {
     const SlowDecimal expected = NumberOf(number);
 
     const lumo::ParseResult strict = lumo::ParseStrict(text);
-    if (expected.SignificantDigits() <= 18) {
+    // Trailing integer zeros are no significant digits: the reader gives them up from the
+    // place count.
+    if (expected.DigitText().size() <= 18) {
         LUMO_FUZZ_CHECK(strict.ok(),
                         Describe(number) + " renders \"" + Escape(text) +
                             "\", which ParseStrict rejects: " + lumo::ParseErrorText(strict.error));

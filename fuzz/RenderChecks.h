@@ -51,7 +51,8 @@ std::vector<std::size_t> InterestingSizes(std::size_t length);
 void CheckRendering(const CLumoNumber& number, const RenderArguments& args);
 
 // An unflagged record renders, with no options, to text that reads back as the same number:
-// through ParseStrict whenever the text has at most 18 significant digits, and through the
+// through ParseStrict whenever the text has at most 18 significant digits (from the first
+// non-zero digit to the last, trailing integer zeros not counted), and through the
 // text constructor, field for field after trimming, whenever it has at most 18 digits. Only
 // for texts of up to kWholeTextLimit bytes.
 void CheckReadBack(const CLumoNumber& number);

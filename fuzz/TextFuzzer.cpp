@@ -5,6 +5,7 @@
 // documented rules (for ParseStrict its grammar, with the kind and byte offset of every
 // fault), the strict reader against the exact decimal value of the text, and the rendering
 // checks on every record read.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,8 +83,8 @@ CLumoNumber LenientReference(const std::string& text) {
 // unexpected, a second point is one; spaces after it must run to the end, else the first of
 // them is unexpected ("1 2", "- 5" at 1); then a number without digits is reported at its
 // start (the sign, or the point), then a 19th significant digit at its offset. Only text with
-// no fault gets to the digit count; leading zeros and trailing fractional zeros are not
-// significant.
+// no fault gets to the digit count; leading and trailing zeros, of the integer or the
+// fraction, are not significant.
 struct StrictExpectation {
     lumo::ParseError error = lumo::ParseError::kNone;
     std::size_t position = 0;
@@ -107,13 +108,11 @@ StrictExpectation ReadStrict(const std::string& text) {
         ++i;
     bool point = false;
     std::vector<std::size_t> digitOffsets;
-    std::size_t pointOffset = std::string::npos;
     for (; i < text.size() && text[i] != ' '; ++i) {
         if (IsDigit(text[i])) {
             digitOffsets.push_back(i);
         } else if (text[i] == '.' && !point) {
             point = true;
-            pointOffset = i;
         } else if (text[i] == '.') {
             return fail(lumo::ParseError::kSecondPoint, i);
         } else {
@@ -127,17 +126,14 @@ StrictExpectation ReadStrict(const std::string& text) {
         return fail(lumo::ParseError::kUnexpectedCharacter, end);
     if (digitOffsets.empty())
         return fail(lumo::ParseError::kNoDigits, start);
-    // Significant: from the first non-zero digit to the last non-zero one, or to the last
-    // integer digit where that comes later.
+    // Significant: from the first non-zero digit to the last non-zero one.
     std::size_t first = digitOffsets.size();
     std::size_t last = 0;
     for (std::size_t k = 0; k < digitOffsets.size(); ++k) {
-        const bool zero = text[digitOffsets[k]] == '0';
-        const bool integer = digitOffsets[k] < pointOffset;
-        if (!zero && first == digitOffsets.size())
-            first = k;
-        if (first != digitOffsets.size() && (!zero || integer))
+        if (text[digitOffsets[k]] != '0') {
+            first = std::min(first, k);
             last = k;
+        }
     }
     if (first < digitOffsets.size() && last - first + 1 > 18)
         return fail(lumo::ParseError::kTooManyDigits, digitOffsets[first + 18]);
@@ -145,6 +141,40 @@ StrictExpectation ReadStrict(const std::string& text) {
     if (expected.number[0] == '+')
         expected.number.erase(0, 1);
     return expected;
+}
+
+// The record ParseStrict holds for a well-formed number ([-]digits[.digits], at most 18
+// significant digits): the digits from the first non-zero one on, at the count of fraction
+// digits; beyond 18 of them only the 18 leading ones, the place count lowered by the rest
+// (zeros all), so that trailing integer zeros make it negative.
+CLumoNumber RecordForm(const std::string& number) {
+    long long magnitude = 0;
+    long long kept = 0;
+    long long beyond = 0;
+    long long fraction = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            continue;
+        fraction += point ? 1 : 0;
+        if (kept == 0 && c == '0')
+            continue;
+        if (kept < 18) {
+            magnitude = magnitude * 10 + (c - '0');
+            ++kept;
+        } else {
+            ++beyond;
+        }
+    }
+    CLumoNumber form;
+    form.m_llValue = number[0] == '-' ? -magnitude : magnitude;
+    form.m_nPlace = static_cast<int>(fraction - beyond);
+    form.m_nOverflow = 0;
+    return form;
 }
 
 void CheckLenient(const std::string& text) {
@@ -177,6 +207,10 @@ lumo::ParseResult CheckStrict(const std::string& text) {
         const auto exact = lumo::detail::SlowDecimal::FromPlainText(expected.number);
         LUMO_FUZZ_CHECK(lumo::detail::NumberOf(result.value) == exact,
                         context + "; the text says " + exact.PlainText());
+        const CLumoNumber form = RecordForm(expected.number);
+        LUMO_FUZZ_CHECK(
+            result.value.m_llValue == form.m_llValue && result.value.m_nPlace == form.m_nPlace,
+            context + ", expected " + Describe(form));
         std::size_t digits = 0;
         for (const char c : expected.number)
             digits += IsDigit(c) ? 1U : 0U;

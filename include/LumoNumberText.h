@@ -74,20 +74,30 @@ struct ParseResult {
 //   ".5"      -> 5 at 1            "5."    -> 5 at 0        " 12 " -> 12 at 0
 //   "999999999999999999" -> that value at 0, flag 0 (as the text constructor reads it)
 // Longer texts are read exactly where the lenient reader is not: leading zeros carry no value
-// and are not counted, and trailing fractional zeros are dropped (the place count with them)
-// as far as the 18-digit limit needs.
+// and are not counted, nor are trailing zeros. The record holds the digits from the first
+// non-zero one, at most the 18 leading ones; the place count gives up the zeros beyond them,
+// trailing fractional zeros first, then trailing integer zeros, which make it negative (the
+// form in which the text constructor and the arithmetic hold an integer part of more than 18
+// digits; here it is exact, and the flag is 0).
 //   "0.333333333333333333"    -> 333333333333333333 at 18
 //   "0.00000000000000012345"  -> 12345 at 20
 //   "1.000000000000000000000" -> 100000000000000000 at 17
 //   "00000000000000000000012" -> 12 at 0
+//   "100000000000000000000"   -> 100000000000000000 at -3 (10^20)
+//   "-1234567890123456780000" -> -123456789012345678 at -4
+// Only more than 18 significant digits, from the first non-zero digit to the last one, are
+// refused. A place count beyond the int range (more than 2^31 - 1 fraction digits, or as many
+// trailing integer zeros beyond 18 digits) is refused as kTooManyDigits too, at the first digit
+// beyond it.
 // Errors, with their position:
 //   ""  "   "           -> kEmpty at 0, at 3
 //   "12abc"  "1e5"      -> kUnexpectedCharacter at 2, at 1
 //   "1 2"  "- 5"  "1,5" -> kUnexpectedCharacter at 1
 //   "1.2.3"             -> kSecondPoint at 3
 //   "-"  "."  "+."      -> kNoDigits at 0
-//   "1234567890123456789", "0.1234567890123456789"
-//                       -> kTooManyDigits at 18, at 20 (the 19th significant digit)
+//   "1234567890123456789", "0.1234567890123456789", "10000000000000000001"
+//                       -> kTooManyDigits at 18, at 20, at 18 (the 19th significant digit)
+// Any length of text is read in one pass, with no memory beyond a few counters.
 LUMONUMBER_API ParseResult ParseStrict(std::string_view text);
 // The same for a zero-terminated text; a null pointer is an empty text.
 LUMONUMBER_API ParseResult ParseStrict(const char* text);
@@ -226,12 +236,22 @@ enum class TextEncoding {
 // the group marks 万萬 億 兆 京, mixed freely; units fall within a group, marks fall, and no
 // zero digit stands among units. Or it has digits only, one kanji per digit (二〇二六). A
 // fraction follows ・ or 点, one digit kanji per digit, with at least one digit on each side.
-// Arabic digits and kanji do not mix in one number (1万 is refused).
+// A point with no digit after it is the fault (kBadKanji at the point) where the numeral could
+// end there: at the end of the text, or before 円, a closing bracket, 也 or a space (三点 and
+// 三点円 read as "three items"); before any other character, that character is the fault, as
+// it is after any numeral (三・*八 is kUnexpectedCharacter at the *, 三・- kSignAfterNumber
+// at the -): it is the first place where the text stops being an amount. The integer part is
+// read first (二三百・ is kBadKanji at 三). Arabic digits and kanji do not mix in one number
+// (1万 is refused).
 //
 // The number then reads as ParseStrict reads its plain digits: the record holds the digits as
 // written (trailing fractional zeros stay in the place count), at most 18 significant digits,
-// flag 0. Errors and positions are ParseStrict's, as byte offsets into text, with the kinds
-// that only formatted text has; the first fault in the text is the one reported.
+// trailing integer zeros beyond 18 digits at a negative place count, flag 0. Kanji numerals of
+// up to 20 integer digits, all that ToKanji writes, read so: 百京 (10^18) is 100000000000000000
+// at -1. Errors and positions are ParseStrict's, as byte offsets into text, with the kinds that
+// only formatted text has; the first fault in the text is the one reported. The text is read
+// where it stands, each character decoded as it is reached: no copy of it is made, and the
+// memory used is a few counters whatever its length.
 //   "\x5C" "1,234"  "１，２３４"  " ￥1,234円　"  "金1,234円也"      -> 1234 at 0
 //   "-\x5C" "1,234.50"  "\x5C-1,234.50"  "△1,234.50"  "▲1,234.50"  "(1,234.50)"
 //   "－￥１，２３４．５０"  "（１，２３４．５０）"                   -> -123450 at 2
@@ -252,7 +272,9 @@ enum class TextEncoding {
 //   "1万"  "1 2";  "¥¥1"  "¥ 1"       -> kUnexpectedCharacter at 1; at 2
 //   "\x5C" "1", kUtf8                 -> kUnexpectedCharacter at 0 (a backslash)
 //   "1.2.3"                          -> kSecondPoint at 3
-//   "1234567890123456789"            -> kTooManyDigits at 18; 百京 (10^18) too
+//   "1234567890123456789"            -> kTooManyDigits at 18; 千京一 at 9 (its tens digit,
+//                                       not written, at the end of the numeral)
+//   "三点"  "三点円"                  -> kBadKanji at 3;   "三・*八" -> kUnexpectedCharacter at 6
 // Bytes that are no character of the encoding (a Shift_JIS lead byte without its trail byte,
 // malformed UTF-8) are unexpected characters.
 LUMONUMBER_API ParseResult ParseFormatted(std::string_view text,
@@ -265,7 +287,9 @@ LUMONUMBER_API ParseResult ParseFormatted(const char* text,
 // Kanji numerals
 //
 // ToKanji writes a record as kanji numerals, in Shift_JIS; ShiftJisToUtf8 gives the UTF-8 form
-// and ParseFormatted reads every style back. The examples show the text as characters.
+// and ParseFormatted reads every style back, in either encoding, as the number written, for
+// every record of at most 18 significant digits ToKanji writes (integer parts up to 10^20 - 1
+// included). The examples show the text as characters.
 // ---------------------------------------------------------------------------------------------
 
 enum class KanjiStyle {

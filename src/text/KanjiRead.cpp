@@ -1,5 +1,6 @@
 // Kanji numerals to plain digits: numerals with units and group marks (plain and daiji), and
-// numerals of one kanji per digit, each with an optional fraction.
+// numerals of one kanji per digit, each with an optional fraction. Both passes over a numeral
+// decode it where it stands.
 #include "text/KanjiRead.h"
 
 #include <cstddef>
@@ -7,8 +8,7 @@
 namespace {
 
 using lumo::ParseError;
-using lumo::detail::DecodedChar;
-using lumo::detail::DigitText;
+using lumo::detail::PlainDigits;
 
 constexpr int kNoDigit = -1;
 constexpr int kGroups = 5;  // ones, 10^4, 10^8, 10^12, 10^16
@@ -88,109 +88,117 @@ struct Fault {
     std::size_t offset;
 };
 
-// A numeral with units and marks. Each group holds four digits (index = power within the
-// group) and, per digit, the offset of the character it comes from: the digit kanji, the unit
-// of an implied one, or for a digit not written, the mark that closes its group.
+// A numeral with units and marks, read one character at a time. Each group holds four digits
+// (index = power within the group) and, per digit, the offset of the character it comes from:
+// the digit kanji, the unit of an implied one, or for a digit not written, the mark that closes
+// its group (the end of the integer part for the ones).
 class GroupedNumeral {
 public:
-    explicit GroupedNumeral(std::size_t end) {
+    explicit GroupedNumeral(std::size_t end) : end_(end) {
         for (int g = 0; g < kGroups; ++g) {
             for (int p = 0; p < 4; ++p) {
                 digits_[g][p] = 0;
                 offsets_[g][p] = end;
             }
         }
+        ClearCurrent();
     }
 
-    bool Read(const DecodedChar* chars, std::size_t count, std::size_t end, Fault& fault) {
-        int current[4] = {0, 0, 0, 0};
-        std::size_t currentOffsets[4] = {end, end, end, end};
-        bool groupHasDigit = false;
-        int lastUnit = 4;
-        int lastMark = kGroups;
-        bool pending = false;
-        int pendingDigit = 0;
-        std::size_t pendingOffset = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            const char32_t code = chars[k].code;
-            const std::size_t offset = chars[k].offset;
-            const int digit = KanjiDigit(code);
-            const int unit = KanjiUnit(code);
-            const int mark = KanjiMark(code);
-            // A zero has no place among units: the unit of a zero digit is simply left out.
-            if (digit != kNoDigit) {
-                if (pending || digit == 0) {
-                    fault = {ParseError::kBadKanji, offset};
-                    return false;
-                }
-                pending = true;
-                pendingDigit = digit;
-                pendingOffset = offset;
-            } else if (unit != 0) {
-                if (unit >= lastUnit) {
-                    fault = {ParseError::kBadKanji, offset};
-                    return false;
-                }
-                current[unit] = pending ? pendingDigit : 1;
-                currentOffsets[unit] = pending ? pendingOffset : offset;
-                pending = false;
-                lastUnit = unit;
-                groupHasDigit = true;
-            } else if (mark != 0) {
-                if (pending) {
-                    current[0] = pendingDigit;
-                    currentOffsets[0] = pendingOffset;
-                    pending = false;
-                    groupHasDigit = true;
-                }
-                if (mark >= lastMark || !groupHasDigit) {
-                    fault = {ParseError::kBadKanji, offset};
-                    return false;
-                }
-                Commit(mark, current, currentOffsets, offset);
-                for (int p = 0; p < 4; ++p) {
-                    current[p] = 0;
-                    currentOffsets[p] = end;
-                }
-                groupHasDigit = false;
-                lastUnit = 4;
-                lastMark = mark;
-            } else {
+    bool Take(char32_t code, std::size_t offset, Fault& fault) {
+        const int digit = KanjiDigit(code);
+        const int unit = KanjiUnit(code);
+        const int mark = KanjiMark(code);
+        // A zero has no place among units: the unit of a zero digit is simply left out.
+        if (digit != kNoDigit) {
+            if (pending_ || digit == 0) {
                 fault = {ParseError::kBadKanji, offset};
                 return false;
             }
+            pending_ = true;
+            pendingDigit_ = digit;
+            pendingOffset_ = offset;
+        } else if (unit != 0) {
+            if (unit >= lastUnit_) {
+                fault = {ParseError::kBadKanji, offset};
+                return false;
+            }
+            current_[unit] = pending_ ? pendingDigit_ : 1;
+            currentOffsets_[unit] = pending_ ? pendingOffset_ : offset;
+            pending_ = false;
+            lastUnit_ = unit;
+            groupHasDigit_ = true;
+        } else if (mark != 0) {
+            TakePendingOnes();
+            if (mark >= lastMark_ || !groupHasDigit_) {
+                fault = {ParseError::kBadKanji, offset};
+                return false;
+            }
+            Commit(mark, offset);
+            ClearCurrent();
+            lastMark_ = mark;
+        } else {
+            fault = {ParseError::kBadKanji, offset};
+            return false;
         }
-        if (pending) {
-            current[0] = pendingDigit;
-            currentOffsets[0] = pendingOffset;
-        }
-        Commit(0, current, currentOffsets, end);
         return true;
     }
 
+    // After the last character of the integer part.
+    void Finish() {
+        TakePendingOnes();
+        Commit(0, end_);
+    }
+
     // The digits from the most significant non-zero one.
-    void Write(DigitText& out) const {
+    void Write(PlainDigits& out) const {
         bool started = false;
         for (int g = kGroups - 1; g >= 0; --g) {
             for (int p = 3; p >= 0; --p) {
                 started = started || digits_[g][p] != 0;
                 if (started) {
-                    out.Add(static_cast<char>('0' + digits_[g][p]), offsets_[g][p]);
+                    out.Digit(digits_[g][p], offsets_[g][p]);
                 }
             }
         }
     }
 
 private:
-    void Commit(int group, const int* digits, const std::size_t* offsets, std::size_t closer) {
+    void ClearCurrent() {
         for (int p = 0; p < 4; ++p) {
-            digits_[group][p] = digits[p];
-            offsets_[group][p] = digits[p] != 0 ? offsets[p] : closer;
+            current_[p] = 0;
+            currentOffsets_[p] = end_;
+        }
+        groupHasDigit_ = false;
+        lastUnit_ = 4;
+    }
+
+    void TakePendingOnes() {
+        if (pending_) {
+            current_[0] = pendingDigit_;
+            currentOffsets_[0] = pendingOffset_;
+            pending_ = false;
+            groupHasDigit_ = true;
         }
     }
 
+    void Commit(int group, std::size_t closer) {
+        for (int p = 0; p < 4; ++p) {
+            digits_[group][p] = current_[p];
+            offsets_[group][p] = current_[p] != 0 ? currentOffsets_[p] : closer;
+        }
+    }
+
+    std::size_t end_;
     int digits_[kGroups][4];
     std::size_t offsets_[kGroups][4];
+    int current_[4];
+    std::size_t currentOffsets_[4];
+    bool groupHasDigit_ = false;
+    int lastUnit_ = 4;
+    int lastMark_ = kGroups;
+    bool pending_ = false;
+    int pendingDigit_ = 0;
+    std::size_t pendingOffset_ = 0;
 };
 
 }  // namespace
@@ -203,57 +211,69 @@ bool IsKanjiNumeralChar(char32_t code) {
            IsKanjiPoint(code);
 }
 
-ParseError ReadKanjiNumeral(const DecodedChar* chars, std::size_t count, std::size_t end,
-                            DigitText& out, std::size_t& errorOffset) {
-    std::size_t point = count;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (IsKanjiPoint(chars[k].code)) {
-            if (point != count) {
-                errorOffset = chars[k].offset;
-                return ParseError::kSecondPoint;
+KanjiReading ReadKanjiNumeral(const DecodedText& text, std::size_t begin, std::size_t end,
+                              PlainDigits& out) {
+    KanjiReading reading;
+    const auto fail = [&reading](ParseError error, std::size_t offset) {
+        reading.error = error;
+        reading.errorOffset = offset;
+        return reading;
+    };
+    // A first look at the whole numeral: where its point is, and whether its integer part has
+    // units or marks or is one kanji per digit.
+    std::size_t point = end;
+    bool grouped = false;
+    for (std::size_t at = begin; at < end; at = text.Next(at)) {
+        const char32_t code = text.At(at).code;
+        if (IsKanjiPoint(code)) {
+            if (point != end) {
+                return fail(ParseError::kSecondPoint, at);
             }
-            point = k;
+            point = at;
+        } else if (point == end && KanjiDigit(code) == kNoDigit) {
+            grouped = true;
         }
     }
     // A point needs digits on both sides: a lone ・ is as likely a list bullet, and 三点 reads
     // as "three items".
-    if (point != count && (point == 0 || point + 1 == count)) {
-        errorOffset = chars[point].offset;
-        return ParseError::kBadKanji;
+    if (point != end && point == begin) {
+        return fail(ParseError::kBadKanji, point);
     }
-    const std::size_t integerEnd = point == count ? end : chars[point].offset;
 
-    bool grouped = false;
-    for (std::size_t k = 0; k < point; ++k) {
-        grouped = grouped || KanjiDigit(chars[k].code) == kNoDigit;
-    }
     if (grouped) {
-        GroupedNumeral numeral(integerEnd);
+        GroupedNumeral numeral(point);
         Fault fault{ParseError::kNone, 0};
-        if (!numeral.Read(chars, point, integerEnd, fault)) {
-            errorOffset = fault.offset;
-            return fault.error;
+        for (std::size_t at = begin; at < point; at = text.Next(at)) {
+            if (!numeral.Take(text.At(at).code, at, fault)) {
+                return fail(fault.error, fault.offset);
+            }
         }
+        numeral.Finish();
         numeral.Write(out);
     } else {
-        for (std::size_t k = 0; k < point; ++k) {
-            out.Add(static_cast<char>('0' + KanjiDigit(chars[k].code)), chars[k].offset);
+        for (std::size_t at = begin; at < point; at = text.Next(at)) {
+            out.Digit(KanjiDigit(text.At(at).code), at);
         }
     }
 
-    if (point == count) {
-        return ParseError::kNone;
+    if (point == end) {
+        return reading;
     }
-    out.Add('.', chars[point].offset);
-    for (std::size_t k = point + 1; k < count; ++k) {
-        const int digit = KanjiDigit(chars[k].code);
+    out.Point(point);
+    const std::size_t fraction = text.Next(point);
+    if (fraction == end) {
+        reading.fractionMissing = true;
+        reading.point = point;
+        return reading;
+    }
+    for (std::size_t at = fraction; at < end; at = text.Next(at)) {
+        const int digit = KanjiDigit(text.At(at).code);
         if (digit == kNoDigit) {
-            errorOffset = chars[k].offset;
-            return ParseError::kBadKanji;
+            return fail(ParseError::kBadKanji, at);
         }
-        out.Add(static_cast<char>('0' + digit), chars[k].offset);
+        out.Digit(digit, at);
     }
-    return ParseError::kNone;
+    return reading;
 }
 
 }  // namespace detail

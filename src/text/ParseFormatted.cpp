@@ -1,28 +1,24 @@
-// Reading formatted amounts: the text is decoded into characters, the marks around the number
-// are checked, and the number, brought to plain digits, is read by ParseStrict, so that digit
-// counts and values follow the strict reader's rules; its positions are mapped back to the
-// bytes of the original text.
+// Reading formatted amounts: the characters are decoded where they are read, the marks around
+// the number are checked, and the number's digits go one at a time to the reader of plain
+// digits that ParseStrict uses, so that digit counts and values follow the strict reader's
+// rules, with positions that are byte offsets of the original text. Nothing is copied: the
+// memory used is the same for a text of a few bytes or of gigabytes.
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "LumoNumberText.h"
+#include "text/DecodedText.h"
 #include "text/KanjiRead.h"
-#include "text/ShiftJisBytes.h"
-#include "text/ShiftJisTable.h"
-#include "text/Utf8.h"
+#include "text/PlainDigits.h"
 
 namespace {
 
 using lumo::ParseError;
 using lumo::ParseResult;
 using lumo::TextEncoding;
-using lumo::detail::DecodedChar;
-using lumo::detail::DigitText;
-
-// A byte that is no character of the encoding, and the end of the text.
-constexpr char32_t kInvalid = 0xFFFFFFFFu;
-constexpr char32_t kEnd = 0xFFFFFFFEu;
+using lumo::detail::DecodedText;
+using lumo::detail::kEndOfText;
+using lumo::detail::PlainDigits;
 
 constexpr char32_t kKin = 0x91D1;   // 金
 constexpr char32_t kEn = 0x5186;    // 円
@@ -33,48 +29,6 @@ ParseResult Fail(ParseError error, std::size_t position) {
     result.error = error;
     result.position = position;
     return result;
-}
-
-void DecodeShiftJis(std::string_view text, std::vector<DecodedChar>& out) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            out.push_back(
-                {byte == lumo::detail::kYenByte ? U'\u00A5' : static_cast<char32_t>(byte), i});
-            ++i;
-            continue;
-        }
-        if (lumo::detail::IsShiftJisLeadByte(byte) && i + 1 < size &&
-            lumo::detail::IsShiftJisTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-            const char32_t code = lumo::detail::ShiftJisDoubleByteToUnicode(
-                byte, static_cast<unsigned char>(text[i + 1]));
-            out.push_back({code == 0 ? kInvalid : code, i});
-            i += 2;
-            continue;
-        }
-        out.push_back({kInvalid, i});
-        ++i;
-    }
-}
-
-// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing beyond U+10FFFF; each byte
-// that begins no character is a character of its own that matches nothing.
-void DecodeUtf8(std::string_view text, std::vector<DecodedChar>& out) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const lumo::detail::Utf8Char decoded = lumo::detail::DecodeUtf8(bytes + i, size - i);
-        if (decoded.length == 0) {
-            out.push_back({kInvalid, i});
-            ++i;
-            continue;
-        }
-        out.push_back({decoded.code, i});
-        i += decoded.length;
-    }
 }
 
 bool IsSpace(char32_t c) {
@@ -113,92 +67,104 @@ bool IsArabicNumberChar(char32_t c) {
     return IsHalfDigit(c) || IsFullDigit(c) || IsComma(c) || IsPoint(c);
 }
 
-// The characters of the sign mark at chars[i] (0: none), and whether it marks a negative value.
-std::size_t SignMarkAt(const std::vector<DecodedChar>& chars, std::size_t i, bool& negative) {
-    const char32_t c = chars[i].code;
+// The bytes of the sign mark at offset at (0: none), and whether it marks a negative value.
+std::size_t SignMarkAt(const DecodedText& text, std::size_t at, bool& negative) {
+    const lumo::detail::DecodedChar mark = text.At(at);
+    const char32_t c = mark.code;
     if (c == U'+' || c == 0xFF0B) {  // + ＋
         negative = false;
-        return 1;
+        return mark.length;
     }
     // - －, the minus sign U+2212, △ and ▲
     if (c == U'-' || c == 0xFF0D || c == 0x2212 || c == 0x25B3 || c == 0x25B2) {
         negative = true;
-        return 1;
+        return mark.length;
     }
     constexpr char32_t kMinusWord[4] = {0x30DE, 0x30A4, 0x30CA, 0x30B9};  // マイナス
-    for (std::size_t k = 0; k < 4; ++k) {
-        if (chars[i + k].code != kMinusWord[k]) {  // the end marker stops the comparison
+    std::size_t next = at;
+    for (const char32_t expected : kMinusWord) {
+        if (text.At(next).code != expected) {  // the end of the text stops the comparison
             return 0;
         }
+        next = text.Next(next);
     }
     negative = true;
-    return 4;
+    return next - at;
 }
 
-// Reads the Arabic number from chars[i] on into out, checking digit widths and grouping; i
+// Reads the Arabic number from offset at on into out, checking digit widths and grouping; at
 // ends on the first character after the number.
-ParseError ReadArabicNumber(const std::vector<DecodedChar>& chars, std::size_t& i, DigitText& out,
+ParseError ReadArabicNumber(const DecodedText& text, std::size_t& at, PlainDigits& out,
                             std::size_t& errorOffset) {
     enum class Width { kUnknown, kHalf, kFull };
     Width width = Width::kUnknown;
     bool grouped = false;     // a comma seen
     bool point = false;       // the point seen
     std::size_t inGroup = 0;  // digits since the last comma, or since the start
-    for (; IsArabicNumberChar(chars[i].code); ++i) {
-        const char32_t c = chars[i].code;
-        const std::size_t offset = chars[i].offset;
+    for (;; at = text.Next(at)) {
+        const char32_t c = text.At(at).code;
+        if (!IsArabicNumberChar(c)) {
+            break;
+        }
         if (IsHalfDigit(c) || IsFullDigit(c)) {
             const Width digitWidth = IsHalfDigit(c) ? Width::kHalf : Width::kFull;
             if (width != Width::kUnknown && digitWidth != width) {
-                errorOffset = offset;
+                errorOffset = at;
                 return ParseError::kMixedWidth;
             }
             width = digitWidth;
             ++inGroup;
             if (grouped && !point && inGroup > 3) {
-                errorOffset = offset;
+                errorOffset = at;
                 return ParseError::kBadGrouping;
             }
-            out.Add(static_cast<char>('0' + (IsHalfDigit(c) ? c - U'0' : c - 0xFF10)), offset);
+            out.Digit(static_cast<int>(IsHalfDigit(c) ? c - U'0' : c - 0xFF10), at);
         } else if (IsComma(c)) {
             const bool fits = grouped ? inGroup == 3 : inGroup >= 1 && inGroup <= 3;
             if (point || !fits) {
-                errorOffset = offset;
+                errorOffset = at;
                 return ParseError::kBadGrouping;
             }
             grouped = true;
             inGroup = 0;
         } else {
             if (point) {
-                errorOffset = offset;
+                errorOffset = at;
                 return ParseError::kSecondPoint;
             }
             if (grouped && inGroup != 3) {
-                errorOffset = offset;
+                errorOffset = at;
                 return ParseError::kBadGrouping;
             }
             point = true;
-            out.Add('.', offset);
+            out.Point(at);
         }
     }
     if (grouped && !point && inGroup != 3) {
-        errorOffset = chars[i].offset;
+        errorOffset = at;
         return ParseError::kBadGrouping;
     }
     return ParseError::kNone;
 }
 
-ParseResult ParseDecoded(const std::vector<DecodedChar>& chars, std::size_t size) {
-    std::size_t i = 0;
-    while (IsSpace(chars[i].code)) {
-        ++i;
+// Whether a character may stand right after a number: the end, 円, a closing bracket, 也 or
+// a space.
+bool MayFollowNumber(char32_t c) {
+    return c == kEndOfText || c == kEn || c == kNari || IsCloseBracket(c) || IsSpace(c);
+}
+
+ParseResult ParseText(const DecodedText& text) {
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    while (IsSpace(text.At(at).code)) {
+        at = text.Next(at);
     }
-    if (chars[i].code == kEnd) {
+    if (text.At(at).code == kEndOfText) {
         return Fail(ParseError::kEmpty, size);
     }
-    const std::size_t start = chars[i].offset;
-    if (chars[i].code == kKin) {
-        ++i;
+    const std::size_t start = at;
+    if (text.At(at).code == kKin) {
+        at = text.Next(at);
     }
 
     // The marks before the number: one yen mark and one sign (a bracket counts as a sign).
@@ -208,111 +174,116 @@ ParseResult ParseDecoded(const std::vector<DecodedChar>& chars, std::size_t size
     bool bracket = false;
     std::size_t signOffset = 0;
     for (;;) {
-        const char32_t c = chars[i].code;
+        const char32_t c = text.At(at).code;
         bool markNegative = false;
-        const std::size_t signLength = SignMarkAt(chars, i, markNegative);
+        const std::size_t signLength = SignMarkAt(text, at, markNegative);
         if (IsYenMark(c)) {
             if (yen) {
-                return Fail(ParseError::kUnexpectedCharacter, chars[i].offset);
+                return Fail(ParseError::kUnexpectedCharacter, at);
             }
             yen = true;
-            ++i;
+            at = text.Next(at);
         } else if (signLength != 0 || IsOpenBracket(c)) {
             if (signed_) {
-                return Fail(ParseError::kSecondSign, chars[i].offset);
+                return Fail(ParseError::kSecondSign, at);
             }
             signed_ = true;
             bracket = signLength == 0;
             negative = bracket || markNegative;
-            signOffset = chars[i].offset;
-            i += bracket ? 1 : signLength;
+            signOffset = at;
+            at = bracket ? text.Next(at) : at + signLength;
         } else {
             break;
         }
     }
 
-    DigitText digits;
+    PlainDigits digits;
     if (signed_) {
-        digits.Add(negative ? '-' : '+', signOffset);
+        digits.Sign(negative, signOffset);
     }
     std::size_t errorOffset = 0;
     ParseError error = ParseError::kNone;
-    const char32_t first = chars[i].code;
+    lumo::detail::KanjiReading kanji;
+    const char32_t first = text.At(at).code;
     if (IsArabicNumberChar(first)) {
-        error = ReadArabicNumber(chars, i, digits, errorOffset);
+        error = ReadArabicNumber(text, at, digits, errorOffset);
     } else if (lumo::detail::IsKanjiNumeralChar(first)) {
-        const std::size_t begin = i;
-        while (lumo::detail::IsKanjiNumeralChar(chars[i].code)) {
-            ++i;
+        const std::size_t begin = at;
+        while (lumo::detail::IsKanjiNumeralChar(text.At(at).code)) {
+            at = text.Next(at);
         }
-        error = lumo::detail::ReadKanjiNumeral(chars.data() + begin, i - begin, chars[i].offset,
-                                               digits, errorOffset);
+        kanji = lumo::detail::ReadKanjiNumeral(text, begin, at, digits);
+        error = kanji.error;
+        errorOffset = kanji.errorOffset;
     } else if (IsSpace(first)) {
         // Marks and number are written together: "- 5", like ParseStrict, and "¥ 1" are refused.
-        const std::size_t space = chars[i].offset;
-        while (IsSpace(chars[i].code)) {
-            ++i;
+        const std::size_t space = at;
+        while (IsSpace(text.At(at).code)) {
+            at = text.Next(at);
         }
-        return Fail(
-            chars[i].code == kEnd ? ParseError::kNoDigits : ParseError::kUnexpectedCharacter,
-            chars[i].code == kEnd ? start : space);
-    } else if (first == kEnd || first == kEn || first == kNari || IsCloseBracket(first)) {
+        const bool end = text.At(at).code == kEndOfText;
+        return Fail(end ? ParseError::kNoDigits : ParseError::kUnexpectedCharacter,
+                    end ? start : space);
+    } else if (first == kEndOfText || first == kEn || first == kNari || IsCloseBracket(first)) {
         return Fail(ParseError::kNoDigits, start);
     } else {
-        return Fail(ParseError::kUnexpectedCharacter, chars[i].offset);
+        return Fail(ParseError::kUnexpectedCharacter, at);
     }
     if (error != ParseError::kNone) {
         return Fail(error, errorOffset);
     }
-    const std::size_t numberEnd = chars[i].offset;
+    // A kanji point without fraction digits is the fault where the numeral could end there
+    // (三点 and 三点円 read as "three items"); a character that may not follow a number at all
+    // is the fault itself, found below as after any number (三・*八 at the *).
+    if (kanji.fractionMissing && MayFollowNumber(text.At(at).code)) {
+        return Fail(ParseError::kBadKanji, kanji.point);
+    }
 
     // After the number: 円 and the closing bracket in either order, then 也, then spaces.
     bool en = false;
     bool closed = false;
-    for (;;) {
-        const char32_t c = chars[i].code;
+    for (;; at = text.Next(at)) {
+        const char32_t c = text.At(at).code;
         if (c == kEn && !en) {
             en = true;
         } else if (IsCloseBracket(c) && !closed) {
             if (!bracket) {
-                return Fail(ParseError::kUnbalancedParenthesis, chars[i].offset);
+                return Fail(ParseError::kUnbalancedParenthesis, at);
             }
             closed = true;
         } else {
             break;
         }
-        ++i;
     }
-    if (chars[i].code == kNari) {
-        ++i;
+    if (text.At(at).code == kNari) {
+        at = text.Next(at);
     }
     // As in ParseStrict, text after the spaces is unexpected where the spaces begin.
-    const std::size_t trailing = chars[i].offset;
-    while (IsSpace(chars[i].code)) {
-        ++i;
+    const std::size_t trailing = at;
+    while (IsSpace(text.At(at).code)) {
+        at = text.Next(at);
     }
-    if (chars[i].code != kEnd) {
+    if (text.At(at).code != kEndOfText) {
         bool ignored = false;
-        if (SignMarkAt(chars, i, ignored) != 0) {
-            return Fail(ParseError::kSignAfterNumber, chars[i].offset);
+        if (SignMarkAt(text, at, ignored) != 0) {
+            return Fail(ParseError::kSignAfterNumber, at);
         }
         // A closing bracket past the spaces that closes nothing has no partner; one that would
         // close the open bracket has one, and the fault is the spaces before it.
-        if (IsCloseBracket(chars[i].code) && (!bracket || closed)) {
-            return Fail(ParseError::kUnbalancedParenthesis, chars[i].offset);
+        if (IsCloseBracket(text.At(at).code) && (!bracket || closed)) {
+            return Fail(ParseError::kUnbalancedParenthesis, at);
         }
         return Fail(ParseError::kUnexpectedCharacter, trailing);
     }
     if (bracket && !closed) {
         return Fail(ParseError::kUnbalancedParenthesis, signOffset);
     }
-
-    ParseResult result = lumo::ParseStrict(digits.text);
-    if (!result.ok()) {
-        result.position =
-            result.position < digits.offsets.size() ? digits.offsets[result.position] : numberEnd;
+    if (kanji.fractionMissing) {
+        // The checks above have refused every character that MayFollowNumber does not allow;
+        // kept so that the point can never pass without its digits.
+        return Fail(ParseError::kBadKanji, kanji.point);
     }
-    return result;
+    return digits.Finish();
 }
 
 }  // namespace
@@ -320,18 +291,7 @@ ParseResult ParseDecoded(const std::vector<DecodedChar>& chars, std::size_t size
 namespace lumo {
 
 ParseResult ParseFormatted(std::string_view text, TextEncoding encoding) {
-    std::vector<DecodedChar> chars;
-    chars.reserve(text.size() + 4);
-    if (encoding == TextEncoding::kUtf8) {
-        DecodeUtf8(text, chars);
-    } else {
-        DecodeShiftJis(text, chars);
-    }
-    // End markers: SignMarkAt looks up to three characters ahead.
-    for (int k = 0; k < 4; ++k) {
-        chars.push_back({kEnd, text.size()});
-    }
-    return ParseDecoded(chars, text.size());
+    return ParseText(DecodedText(text, encoding));
 }
 
 ParseResult ParseFormatted(const char* text, TextEncoding encoding) {

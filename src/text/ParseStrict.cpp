@@ -1,15 +1,14 @@
 // Strict reading of decimal text: the whole text is one number, held exactly, or an error
 // with its position.
-#include <climits>
 #include <cstddef>
 #include <string_view>
 
 #include "LumoNumberText.h"
+#include "text/PlainDigits.h"
 
 namespace {
 
 constexpr std::size_t kMaxSignificantDigits = 18;
-constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -20,16 +19,6 @@ lumo::ParseResult Fail(lumo::ParseError error, std::size_t position) {
     result.error = error;
     result.position = position;
     return result;
-}
-
-// The position of the count-th digit (1-based) from position first on, the point skipped.
-std::size_t NthDigitPosition(std::string_view text, std::size_t first, std::size_t count) {
-    std::size_t i = first;
-    for (;; ++i) {
-        if (IsDigit(text[i]) && --count == 0) {
-            return i;
-        }
-    }
 }
 
 // The commonest texts in one pass: an optional sign, then at most 18 digits with at most one
@@ -91,80 +80,35 @@ ParseResult ParseStrict(std::string_view text) {
         return Fail(ParseError::kEmpty, size);
     }
 
-    const std::size_t start = i;
-    bool negative = false;
+    detail::PlainDigits digits;
     if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
+        digits.Sign(text[i] == '-', i);
         ++i;
     }
-    std::size_t point = kNoPosition;
-    std::size_t firstSignificant = kNoPosition;
-    std::size_t digits = 0;
+    bool point = false;
     for (; i < size; ++i) {
         const char c = text[i];
-        if (c == '.') {
-            if (point != kNoPosition) {
+        if (IsDigit(c)) {
+            digits.Digit(c - '0', i);
+        } else if (c == '.') {
+            if (point) {
                 return Fail(ParseError::kSecondPoint, i);
             }
-            point = i;
-        } else if (IsDigit(c)) {
-            ++digits;
-            if (firstSignificant == kNoPosition && c != '0') {
-                firstSignificant = i;
-            }
+            point = true;
+            digits.Point(i);
         } else {
             break;
         }
     }
+    // The syntax first: anything but spaces after the number is where the text goes wrong.
     const std::size_t end = i;
     while (i < size && text[i] == ' ') {
         ++i;
     }
-    if (digits == 0) {
-        if (i == size) {
-            return Fail(ParseError::kNoDigits, start);
-        }
-        return Fail(ParseError::kUnexpectedCharacter, end);
-    }
     if (i != size) {
         return Fail(ParseError::kUnexpectedCharacter, end);
     }
-
-    // Fraction digits are contiguous after the point, so positions give their count.
-    std::size_t fractionDigits = point == kNoPosition ? 0 : end - point - 1;
-    std::size_t significant = 0;
-    if (firstSignificant != kNoPosition) {
-        significant = end - firstSignificant - (point != kNoPosition && point > firstSignificant);
-    }
-    // Trailing fractional zeros carry no value: drop as many as the digit limit needs.
-    std::size_t kept = end;
-    while (significant > kMaxSignificantDigits && fractionDigits > 0 && text[kept - 1] == '0') {
-        --kept;
-        --significant;
-        --fractionDigits;
-    }
-    if (significant > kMaxSignificantDigits) {
-        return Fail(ParseError::kTooManyDigits,
-                    NthDigitPosition(text, firstSignificant, kMaxSignificantDigits + 1));
-    }
-    if (fractionDigits > static_cast<std::size_t>(INT_MAX)) {
-        return Fail(ParseError::kTooManyDigits, point + 1 + static_cast<std::size_t>(INT_MAX));
-    }
-
-    // At most 18 digits: below 10^18, well inside the 64-bit range.
-    long long value = 0;
-    if (firstSignificant != kNoPosition) {
-        for (std::size_t k = firstSignificant; k < kept; ++k) {
-            if (IsDigit(text[k])) {
-                value = value * 10 + (text[k] - '0');
-            }
-        }
-    }
-    ParseResult result;
-    result.value.m_llValue = negative ? -value : value;
-    result.value.m_nPlace = static_cast<int>(fractionDigits);
-    result.value.m_nOverflow = 0;
-    return result;
+    return digits.Finish();
 }
 
 ParseResult ParseStrict(const char* text) {

@@ -44,7 +44,8 @@ std::string Canonical(const CLumoNumber& n) {
     return (n.m_llValue < 0 ? "-" : "") + text;
 }
 
-// Integer digits of the canonical text, and its digits from the first non-zero one.
+// Integer digits of the canonical text, and its digits from the first non-zero one to the
+// last.
 std::size_t IntegerDigits(const std::string& canonical) {
     const std::size_t start = canonical[0] == '-' ? 1 : 0;
     const std::size_t point = canonical.find('.');
@@ -59,7 +60,7 @@ std::size_t SignificantDigits(const std::string& canonical) {
         }
     }
     const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? 0 : digits.size() - first;
+    return first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
 }
 
 // The value that GetString shows: rounded at the integer position, or rounded and then cut at

@@ -181,6 +181,29 @@ CLumoNumber Raw(long long value, int place, int flag) {
     return n;
 }
 
+// The number a record holds, from its fields alone: sign, integer digits without leading
+// zeros, the fraction without trailing zeros; "0" for zero.
+std::string Canonical(const CLumoNumber& n) {
+    const unsigned long long magnitude = n.m_llValue < 0
+                                             ? 0ULL - static_cast<unsigned long long>(n.m_llValue)
+                                             : static_cast<unsigned long long>(n.m_llValue);
+    if (magnitude == 0) {
+        return "0";
+    }
+    std::string digits = std::to_string(magnitude);
+    if (n.m_nPlace < 0) {
+        digits.append(static_cast<std::size_t>(-static_cast<long long>(n.m_nPlace)), '0');
+    }
+    const std::size_t place = n.m_nPlace > 0 ? static_cast<std::size_t>(n.m_nPlace) : 0;
+    if (digits.size() <= place) {
+        digits.insert(0, place + 1 - digits.size(), '0');
+    }
+    std::string text = digits.substr(0, digits.size() - place);
+    std::string fraction = digits.substr(digits.size() - place);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return (n.m_llValue < 0 ? "-" : "") + text + (fraction.empty() ? "" : "." + fraction);
+}
+
 TEST(ToKanji, WritesIntegerPartsUpToTwentyDigitsAndFailsBeyond) {
     EXPECT_EQ(ToKanji(CLumoNumber(1e18)).text, Sjis("百京"));
     EXPECT_EQ(ToKanji(Raw(-9223372036854775807LL - 1, 0, 0)).text,
@@ -205,6 +228,17 @@ TEST(ToKanji, WritesIntegerPartsUpToTwentyDigitsAndFailsBeyond) {
             const lumo::KanjiResult r = ToKanji(n, style);
             EXPECT_EQ(r.error, KanjiError::kTooLarge) << n.m_llValue << " at " << n.m_nPlace;
             EXPECT_TRUE(r.text.empty());
+        }
+    }
+    // The largest ones read back as the numbers written.
+    const CLumoNumber edges[] = {CLumoNumber(1e18), Raw(999999999999999999LL, -2, 1),
+                                 Raw(-1, -19, 1), Raw(123456789012345678LL, -2, 1)};
+    for (const CLumoNumber& n : edges) {
+        for (const KanjiStyle style : {kPlain, kFinancial, kDigits}) {
+            const lumo::ParseResult back = lumo::ParseFormatted(ToKanji(n, style).text);
+            EXPECT_TRUE(back.ok() && Canonical(back.value) == Canonical(n))
+                << n.m_llValue << " at " << n.m_nPlace << ", style " << static_cast<int>(style)
+                << ": error " << static_cast<int>(back.error) << " at " << back.position;
         }
     }
     // Rounding that carries into a 21st digit fails too.
@@ -268,8 +302,9 @@ std::string Reading(const lumo::ParseResult& r) {
     return std::to_string(r.value.m_llValue) + " at " + std::to_string(r.value.m_nPlace);
 }
 
-// Every style reads back, in Shift_JIS and in UTF-8, as the value's plain digits read by
-// ParseStrict: the same record, digit for digit, or the same refusal beyond 18 digits.
+// Every record that ToKanji writes, of up to 20 integer digits, reads back in every style, in
+// Shift_JIS and in UTF-8, as the same number, and as the record that ParseStrict reads from
+// the value's plain digits.
 TEST(ToKanji, ReadsBackThroughParseFormatted) {
     std::mt19937_64 random(1312);
     for (int round = 0; round < 20000; ++round) {
@@ -305,11 +340,13 @@ TEST(ToKanji, ReadsBackThroughParseFormatted) {
             }
             ASSERT_TRUE(kanji.ok()) << n.GetString();
             const lumo::ParseResult sjis = lumo::ParseFormatted(kanji.text);
-            ASSERT_EQ(Reading(sjis), Reading(plain))
-                << n.GetString() << " as " << Utf8(kanji.text) << ", at " << sjis.position;
+            ASSERT_TRUE(sjis.ok()) << n.GetString() << " as " << Utf8(kanji.text) << ": error "
+                                   << static_cast<int>(sjis.error) << " at " << sjis.position;
+            ASSERT_EQ(Canonical(sjis.value), Canonical(n)) << Utf8(kanji.text);
+            ASSERT_EQ(Reading(sjis), Reading(plain)) << n.GetString() << " as " << Utf8(kanji.text);
             const lumo::ParseResult utf8 =
                 lumo::ParseFormatted(Utf8(kanji.text), lumo::TextEncoding::kUtf8);
-            ASSERT_EQ(Reading(utf8), Reading(plain)) << Utf8(kanji.text);
+            ASSERT_EQ(Reading(utf8), Reading(sjis)) << Utf8(kanji.text);
         }
     }
 }

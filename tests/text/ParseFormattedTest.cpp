@@ -81,6 +81,10 @@ TEST(ParseFormatted, ReadsArabicAmountsInUtf8) {
         // Leading zeros and trailing fractional zeros beyond 18 digits, as ParseStrict.
         {"0,000,000,000,000,000,000,012", 12, 0},
         {"1.000000000000000000000", 100000000000000000LL, 17},
+        // Trailing integer zeros beyond 18 digits lower the place count.
+        {"1,000,000,000,000,000,000,000", 100000000000000000LL, -4},
+        {"△¥９８７，６５４，３２１，０９８，７６５，４３２，０００", -987654321098765432LL, -3},
+        {"(10000000000000000000円)", -100000000000000000LL, -2},
     };
     for (const Good& c : cases) {
         EXPECT_TRUE(Holds(ParseFormatted(c.text, TextEncoding::kUtf8), c.value, c.place))
@@ -129,6 +133,16 @@ TEST(ParseFormatted, ReadsKanjiNumeralsAndTheirVariants) {
         {"金壱萬弐千参百四拾伍也", 12345, 0},
         {"¥千円", 1000, 0},
         {"　金壱千円也　", 1000, 0},
+        // Up to 20 integer digits, as ToKanji writes them: 10^18 to 10^20 - 1.
+        {"百京", 100000000000000000LL, -1},
+        {"千京", 100000000000000000LL, -2},
+        {"九千九百九十九京九千九百九十九兆九千九百九十九億九千九百九十九万九千九百",
+         999999999999999999LL, -2},
+        {"マイナス九百二十二京三千三百七十二兆三百六十八億五千四百七十七万五千八百",
+         -922337203685477580LL, -1},
+        {"壱千弐百参拾四京伍千六百七拾八兆九千拾弐億参千四百伍拾六萬七千八百", 123456789012345678LL,
+         -2},
+        {"一〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇", 100000000000000000LL, -3},
     };
     for (const Good& c : cases) {
         EXPECT_TRUE(Holds(ParseFormatted(c.text, TextEncoding::kUtf8), c.value, c.place))
@@ -167,7 +181,8 @@ TEST(ParseFormatted, ReadsShiftJisBytes) {
          12345, 0},                                    // 金壱萬弐阡参百四拾伍円也
         {"\x8E\x4F\x81\x45\x88\xEA\x8E\x6C", 314, 2},  // 三・一四
         {"\x97\xEB\x93\x5F\x8C\xDE", 5, 1},            // 零点伍
-        {"\x83\x7D\x83\x43\x83\x69\x83\x58\x8C\xDC", -5, 0},  // マイナス五
+        {"\x83\x7D\x83\x43\x83\x69\x83\x58\x8C\xDC", -5, 0},     // マイナス五
+        {"\x93\xF1\x95\x53\x8B\x9E", 200000000000000000LL, -1},  // 二百京
     };
     for (const Good& c : cases) {
         EXPECT_TRUE(Holds(ParseFormatted(c.text), c.value, c.place)) << '"' << c.text << '"';
@@ -226,6 +241,18 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
         {"三点", ParseError::kBadKanji, 3},
         {"三・十", ParseError::kBadKanji, 6},
         {"三・一・四", ParseError::kSecondPoint, 9},
+        // A point without fraction digits is the fault where the numeral could end there; a
+        // character that may follow no number is the fault itself, as after any numeral; the
+        // integer part is read before.
+        {"三点円", ParseError::kBadKanji, 3},
+        {"三・)", ParseError::kBadKanji, 3},
+        {"三・ ", ParseError::kBadKanji, 3},
+        {"－一九・*八", ParseError::kUnexpectedCharacter, 12},
+        {"三・*八", ParseError::kUnexpectedCharacter, 6},
+        {"三・x", ParseError::kUnexpectedCharacter, 6},
+        {"三・5", ParseError::kUnexpectedCharacter, 6},
+        {"三・-", ParseError::kSignAfterNumber, 6},
+        {"二三百・", ParseError::kBadKanji, 3},
         {"¥", ParseError::kNoDigits, 0},
         {"-", ParseError::kNoDigits, 0},
         {"金円也", ParseError::kNoDigits, 0},
@@ -248,9 +275,10 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
         {"1234567890123456789", ParseError::kTooManyDigits, 18},
         {"1,234,567,890,123,456,789", ParseError::kTooManyDigits, 24},
         {"-¥１２３４５６７８９０１２３４５６７８９", ParseError::kTooManyDigits, 57},
-        {"百京", ParseError::kTooManyDigits, 6},                     // 10^18: its ones, not written
         {"千京一", ParseError::kTooManyDigits, 9},                   // its tens digit, not written
         {"九千九百九十九京九十九", ParseError::kTooManyDigits, 24},  // the tens 九
+        {"10,000,000,000,000,000,001", ParseError::kTooManyDigits, 24},
+        {"一〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇〇一", ParseError::kTooManyDigits, 54},
         {"一二三四五六七八九〇一二三四五六七八九", ParseError::kTooManyDigits, 54},
         // The syntax is checked before the digit count.
         {"1234567890123456789x", ParseError::kUnexpectedCharacter, 19},
@@ -286,7 +314,7 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInShiftJis) {
         {"1\x85\x40", ParseError::kUnexpectedCharacter, 1},  // no character of the code page
         {"1,234\x81\xA2", ParseError::kSignAfterNumber, 5},  // 1,234△
         {"\x81\x40", ParseError::kEmpty, 2},
-        {"\x93\xF1\x95\x53\x8B\x9E", ParseError::kTooManyDigits, 6},  // 二百京
+        {"\x93\xF1\x95\x53\x8B\x9E\x88\xEA", ParseError::kTooManyDigits, 6},  // 二百京一
     };
     for (const Bad& c : cases) {
         ExpectFault(ParseFormatted(c.text, TextEncoding::kShiftJis), c);
@@ -294,6 +322,40 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInShiftJis) {
     const lumo::ParseResult null = ParseFormatted(static_cast<const char*>(nullptr));
     EXPECT_EQ(null.error, ParseError::kEmpty);
     EXPECT_EQ(null.position, 0u);
+}
+
+// piece, times over; built by doubling, as the long texts below are large.
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string out = piece;
+    while (out.size() < piece.size() * times) {
+        out += out;
+    }
+    out.resize(piece.size() * times);
+    return out;
+}
+
+// Long texts: read where they stand, with the fault, however far in, at its byte.
+TEST(ParseFormatted, ReadsLongTexts) {
+    const std::size_t length = std::size_t{1} << 24;
+    std::string ones(length, '1');
+    ExpectFault(ParseFormatted(ones), {"16 MiB of 1", ParseError::kTooManyDigits, 18});
+    ones.back() = 'x';
+    ExpectFault(ParseFormatted(ones),
+                {"16 MiB of 1, then x", ParseError::kUnexpectedCharacter, length - 1});
+
+    const std::string zeros = "1" + std::string(length - 1, '0');
+    EXPECT_TRUE(Holds(ParseFormatted(zeros, TextEncoding::kUtf8), 100000000000000000LL,
+                      -static_cast<int>(length - 18)));
+    ExpectFault(ParseFormatted(zeros + "円x", TextEncoding::kUtf8),
+                {"1 and zeros, then 円x", ParseError::kUnexpectedCharacter, length + 3});
+
+    // One kanji digit per digit, in UTF-8: 〇 (3 bytes) many times, then 一・五.
+    const std::string kanji = Repeat("〇", length / 3);
+    EXPECT_TRUE(Holds(ParseFormatted(kanji + "一・五", TextEncoding::kUtf8), 15, 1));
+    ExpectFault(ParseFormatted(kanji + "一・五・", TextEncoding::kUtf8),
+                {"〇..., 一・五・", ParseError::kSecondPoint, kanji.size() + 9});
+    ExpectFault(ParseFormatted("マイナス" + kanji + "十", TextEncoding::kUtf8),
+                {"マイナス〇...十", ParseError::kBadKanji, 12});
 }
 
 }  // namespace

@@ -78,6 +78,17 @@ TEST(ParseStrict, ReadsWhatTheTextSays) {
         {"-0.000000000000000000", 0, 18},
         {"1234567890.123456780", 123456789012345678LL, 8},
         {" 123456789012345678", 123456789012345678LL, 0},
+        // Trailing integer zeros beyond 18 digits: the 18 leading digits, the place count
+        // lowered by the zeros beyond them (trailing fractional zeros go first).
+        {"1000000000000000000", 100000000000000000LL, -1},
+        {"100000000000000000000", 100000000000000000LL, -3},
+        {"-123456789012345678000", -123456789012345678LL, -3},
+        {"-1234567890123456780000", -123456789012345678LL, -4},
+        {"999999999999999999000", 999999999999999999LL, -3},
+        {"00100000000000000000000", 100000000000000000LL, -3},
+        {"100000000000000000000.000", 100000000000000000LL, -3},
+        {"1000000000000000000.0", 100000000000000000LL, -1},
+        {" 12000000000000000000000000000000 ", 120000000000000000LL, -14},
     };
     for (const Good& c : cases) {
         EXPECT_TRUE(Holds(ParseStrict(c.text), c.value, c.place)) << '"' << c.text << '"';
@@ -114,7 +125,9 @@ TEST(ParseStrict, NamesTheFaultAndItsPosition) {
         {"1234567890123456789", ParseError::kTooManyDigits, 18},
         {"-0.1234567890123456789", ParseError::kTooManyDigits, 21},
         {"12345678901234567.89", ParseError::kTooManyDigits, 19},
-        {"1000000000000000000", ParseError::kTooManyDigits, 18},
+        {"10000000000000000001", ParseError::kTooManyDigits, 18},
+        {"10000000000000000000.5", ParseError::kTooManyDigits, 18},
+        {"-1000000000000000000000.000000000000000000001", ParseError::kTooManyDigits, 19},
         {"0001234567890123456789.0", ParseError::kTooManyDigits, 21},
         {"12345678901234567890", ParseError::kTooManyDigits, 18},
         {"-1234567890123456789", ParseError::kTooManyDigits, 19},
@@ -179,7 +192,7 @@ std::string CanonicalRecord(const CLumoNumber& n) {
     return CanonicalText((n.m_llValue < 0 ? "-" : "") + text);
 }
 
-// Digits from the first non-zero one on: what the 18-digit limit counts in a canonical text.
+// Digits from the first non-zero one to the last: what the 18-digit limit counts.
 std::size_t SignificantDigits(const std::string& canonical) {
     std::string digits;
     for (char c : canonical) {
@@ -188,7 +201,7 @@ std::size_t SignificantDigits(const std::string& canonical) {
         }
     }
     const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? 0 : digits.size() - first;
+    return first == std::string::npos ? 0 : digits.find_last_not_of('0') + 1 - first;
 }
 
 std::size_t CountDigits(const std::string& text) {
@@ -239,7 +252,8 @@ TEST(ParseStrict, AgreesWithTheGrammarAndTheLenientReaderOnRandomTexts) {
 }
 
 // What GetString renders reads back as the value shown: plain, zero-filled, decimal-filled and
-// rounded, over seeded random records of every digit count and place count up to 24.
+// rounded, over seeded random records of every digit count and place count up to 24, and of
+// up to 20 integer digits (trailing zeros beyond 18 digits).
 TEST(ParseStrict, ReadsBackWhatGetStringRenders) {
     std::mt19937_64 random(77);
     std::uniform_int_distribution<int> digitCount(1, 18);
@@ -247,7 +261,7 @@ TEST(ParseStrict, ReadsBackWhatGetStringRenders) {
     for (int round = 0; round < 20000; ++round) {
         const int digits = digitCount(random);
         std::uniform_int_distribution<long long> magnitude(0, LumoBpPow10(digits) - 1);
-        std::uniform_int_distribution<int> place(digits - 18, 24);
+        std::uniform_int_distribution<int> place(digits - 20, 24);
         CLumoNumber n;
         n.m_llValue = magnitude(random) * (random() % 2 == 0 ? 1 : -1);
         n.m_nPlace = place(random);
@@ -278,6 +292,29 @@ TEST(ParseStrict, ReadsBackWhatGetStringRenders) {
         ASSERT_TRUE(read.ok()) << rounded;
         ASSERT_EQ(CanonicalRecord(read.value), CanonicalRecord(shown)) << rounded;
     }
+}
+
+// A long text is read in one pass, whatever its length: the fault far in, and the zeros of a
+// long number, are found where they are.
+TEST(ParseStrict, ReadsLongTexts) {
+    const std::size_t length = std::size_t{1} << 24;
+    std::string text(length, '1');
+    lumo::ParseResult r = ParseStrict(text);
+    EXPECT_EQ(r.error, ParseError::kTooManyDigits);
+    EXPECT_EQ(r.position, 18u);
+    text.back() = 'x';
+    r = ParseStrict(text);
+    EXPECT_EQ(r.error, ParseError::kUnexpectedCharacter);
+    EXPECT_EQ(r.position, length - 1);
+
+    std::string zeros = "-1" + std::string(length - 1, '0');
+    EXPECT_TRUE(Holds(ParseStrict(zeros), -100000000000000000LL, -static_cast<int>(length - 18)));
+    zeros.back() = '7';
+    r = ParseStrict(zeros);
+    EXPECT_EQ(r.error, ParseError::kTooManyDigits);
+    EXPECT_EQ(r.position, 19u);
+    EXPECT_TRUE(Holds(ParseStrict("0." + std::string(length, '0') + "25"), 25,
+                      static_cast<int>(length + 2)));
 }
 
 }  // namespace

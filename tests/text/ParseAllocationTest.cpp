@@ -1,0 +1,116 @@
+// Heap use of the readers, counted by replacing the global operator new of this test binary:
+// ParseStrict and ParseFormatted read texts of any length where they stand and allocate
+// nothing, so that a long text costs no memory beyond itself, however far in its fault lies.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "LumoNumberText.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+// These replacements pair malloc with free on purpose; GCC's -Wmismatched-new-delete sees
+// free() on a pointer from operator new once they are inlined into a caller.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+using lumo::ParseError;
+using lumo::TextEncoding;
+
+// piece, times over; built by doubling, as the long texts below are large.
+std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string out = piece;
+    while (out.size() < piece.size() * times) {
+        out += out;
+    }
+    out.resize(piece.size() * times);
+    return out;
+}
+
+template <typename Fn>
+long long AllocationsDuring(Fn fn) {
+    const long long before = g_allocations.load();
+    fn();
+    return g_allocations.load() - before;
+}
+
+// The counter sees what the library allocates, so that the zeros below mean something.
+TEST(Allocation, TheCounterSeesTheLibrarysStrings) {
+    const std::string text(1000, '1');
+    std::string utf8;
+    EXPECT_GE(AllocationsDuring([&] { utf8 = lumo::ShiftJisToUtf8(text); }), 1);
+}
+
+TEST(Allocation, ReadersTakeNoMemoryForLongTexts) {
+    const std::size_t length = std::size_t{1} << 24;
+    std::string ones(length, '1');
+    const std::string kanji = Repeat("\xE4\xB8\x80", length / 3);                   // 一
+    const std::string zeros = "\xEF\xBC\x91" + Repeat("\xEF\xBC\x90", length / 3);  // １０...
+    const struct {
+        const std::string* text;
+        TextEncoding encoding;
+        ParseError error;
+    } cases[] = {
+        {&ones, TextEncoding::kShiftJis, ParseError::kTooManyDigits},
+        {&ones, TextEncoding::kUtf8, ParseError::kTooManyDigits},
+        {&kanji, TextEncoding::kUtf8, ParseError::kTooManyDigits},
+        {&zeros, TextEncoding::kUtf8, ParseError::kNone},
+    };
+    for (const auto& c : cases) {
+        lumo::ParseResult r;
+        EXPECT_EQ(AllocationsDuring([&] { r = lumo::ParseFormatted(*c.text, c.encoding); }), 0);
+        EXPECT_EQ(r.error, c.error);
+    }
+    ones.back() = 'x';
+    lumo::ParseResult r;
+    EXPECT_EQ(AllocationsDuring([&] { r = lumo::ParseFormatted(ones); }), 0);
+    EXPECT_EQ(r.error, ParseError::kUnexpectedCharacter);
+    EXPECT_EQ(AllocationsDuring([&] { r = lumo::ParseStrict(ones); }), 0);
+    EXPECT_EQ(r.position, length - 1);
+}
+
+}  // namespace
