@@ -99,6 +99,19 @@ void Strict(benchmark::State& state) {
     }
 }
 
+// ParseFormatted over 16 MiB: a text of '1' whose fault, a 19th digit, shows only once the
+// whole text is known to hold nothing else, and a number of one significant digit and its
+// zeros read to its end. The reader keeps no copy of the text, so only the pass over it costs.
+void FormattedLong(benchmark::State& state, const char* head, char fill) {
+    std::string text(std::size_t{1} << 24, fill);
+    text.replace(0, std::string(head).size(), head);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lumo::ParseFormatted(text));
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) *
+                            static_cast<long long>(text.size()));
+}
+
 void FromDouble(benchmark::State& state) {
     const std::vector<double>& values = lumobench::Doubles();
     std::size_t i = 0;
@@ -207,6 +220,12 @@ BENCHMARK_CAPTURE(Round, Integer, ValueSet::kRoundInteger, static_cast<short>(3)
     ->Name("Round/Integer/LumoNumber");
 BENCHMARK(FromText)->Name("Construct/Text/LumoNumber");
 BENCHMARK(Strict)->Name("ParseStrict/Text/LumoNumber");
+BENCHMARK_CAPTURE(FormattedLong, Ones, "1", '1')->Name("ParseFormatted/Long16MiB/LumoNumber");
+BENCHMARK_CAPTURE(FormattedLong, Zeros,
+                  "\x5C"
+                  "1",
+                  '0')
+    ->Name("ParseFormatted/Long16MiBZeros/LumoNumber");
 BENCHMARK(FromDouble)->Name("Construct/Double/LumoNumber");
 BENCHMARK(FromFloat)->Name("Construct/Float/LumoNumber");
 BENCHMARK_CAPTURE(Render, Plain, kNoFlags, kNone, kNone)->Name("GetString/Plain/LumoNumber");

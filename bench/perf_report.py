@@ -56,6 +56,8 @@ ROWS = [
     ("Round/Integer", 4, "`Round`"),
     ("Construct/Text", 1.2, "text constructor"),
     ("ParseStrict/Text", 1.2, "`ParseStrict`"),
+    ("ParseFormatted/Long16MiB", None, ""),
+    ("ParseFormatted/Long16MiBZeros", None, ""),
     ("Construct/Double", None, ""),
     ("Construct/Float", None, ""),
     ("GetString/Plain", 1.3, "`GetString`"),
