@@ -60,13 +60,16 @@ def format_many(
     errors: str = "raise",
     input: str = "strict",
     output: str = "objects",
+    float: str = "shortest",
+    empty: str = "keep",
     threads: Optional[int] = None,
     **options: Any,
 ):
     """Renders every value of a sequence or NumPy array in one call, in C++.
 
     values: a list, tuple or other iterable, or a NumPy array, of str, int, Decimal, float or
-    Number (arrays of integers, floats, str and bytes are read straight from their buffer).
+    Number (arrays of integers, float64 and float32, str and bytes are read straight from their
+    buffer).
     The options are those of Number.format (comma=True, yen=True, round="half", ...). The
     work is shared among `threads` threads (None: the processors this process may run on;
     inputs under 16,384 values use one thread). The items of a list or tuple are read first,
@@ -79,8 +82,8 @@ def format_many(
     very large inputs into chunks.
 
     output: "objects" (default) returns a list of str (bytes with encoding="shift_jis"), or
-    for an array an object array of its shape, with None for missing values (None, NaN,
-    pandas.NA). "bytes" returns a NumPy array of fixed-width bytes (dtype 'S', as wide as the
+    for an array an object array of its shape, with None for missing values (see empty).
+    "bytes" returns a NumPy array of fixed-width bytes (dtype 'S', as wide as the
     longest text) of the input's shape, holding the texts in UTF-8 (Shift_JIS with
     encoding="shift_jis") and b"" for missing and bad values: no Python object is made per
     value, which makes it several times faster for large inputs, and the array is ready for
@@ -89,8 +92,32 @@ def format_many(
         >>> format_many(["1000", "-2500000"], comma=True, output="bytes")
         array([b'1,000', b'-2,500,000'], dtype='|S10')
 
+    Every byte of the output is rendered anew by the library in the one encoding asked for;
+    nothing of the input is passed through, so no result mixes encodings.
+
     input: "strict" reads text as Number(str) does; "formatted" as parse_formatted does, so
     that rendered amounts ('△¥1,234', full-width digits, kanji numerals) are rendered anew.
+    With "strict", the message of a text that the formatted reading takes says so. bytes
+    items are read as Shift_JIS ("formatted") or ASCII ("strict").
+
+    float: "shortest" (default) reads a float as Number(float) does, by the shortest decimal
+    that gives the float back (what repr shows: 1.15, 0.29, 1234.56; a float32 by numpy's
+    repr of it), so that a float column and the same column read as text give the same texts;
+    "binary" by the library's own conversion (truncated: 1.15 gives '1.14'). The infinities
+    are bad items (raised, collected or coerced as errors says); NaN is a missing value.
+
+        >>> format_many([1.15, 0.29, 1234.56])
+        ['1.15', '0.29', '1234.56']
+        >>> format_many([1.15], float="binary")
+        ['1.14']
+
+    empty: what a missing item (None, NaN, pandas.NA, an empty str or bytes) becomes, as
+    lumonum format --empty names it: "keep" (default) leaves it missing (None, or b"" with
+    output="bytes"); "error" makes it a bad item of the kind 'missing value'; "zero" renders
+    it as 0. Text of spaces only is no missing item: it is bad ('no number').
+
+        >>> format_many(["1000", None, ""], comma=True, yen=True, empty="zero")
+        ['¥1,000', '¥0', '¥0']
 
     errors: "raise" (default) raises ParseError for the first bad item in input order
     (TypeError for an item of an unsupported type), with its index in the message and in
@@ -102,20 +129,29 @@ def format_many(
         >>> texts, [(e.index, e.kind, e.position) for e in errors]
         (['1', None, '2'], [(1, 'unexpected character', 0)])
     """
-    results, faults = _core._format_many(values, errors, input, output, threads, options)
+    results, faults = _core._format_many(values, errors, input, output, float, empty, threads,
+                                         options)
     if errors == "collect":
         return results, _collected(faults)
     return results
 
 
-def parse_many(values: Any, *, errors: str = "raise", threads: Optional[int] = None):
+def parse_many(
+    values: Any,
+    *,
+    errors: str = "raise",
+    float: str = "shortest",
+    empty: str = "keep",
+    threads: Optional[int] = None,
+):
     """Reads every value as parse_formatted does; a list (or object array) of Number.
 
-    Items that are Numbers, ints or Decimals are read as Number() reads them; missing values
-    give None. errors and threads are as for format_many: errors "raise", "coerce" or
-    "collect" (which returns (numbers, errors)).
+    Items that are Numbers, ints, Decimals or floats are read as Number() reads them. errors,
+    float, empty and threads are as for format_many: errors "raise", "coerce" or "collect"
+    (which returns (numbers, errors)); missing values give None (empty="keep"), a fault
+    ("error") or Number(0) ("zero").
     """
-    results, faults = _core._parse_many(values, errors, threads)
+    results, faults = _core._parse_many(values, errors, float, empty, threads)
     if errors == "collect":
         return results, _collected(faults)
     return results

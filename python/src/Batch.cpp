@@ -30,17 +30,20 @@ namespace lumo {
 namespace python {
 
 py::tuple FormatMany(py::handle values, const std::string& errors, const std::string& input,
-                     const std::string& output, py::handle threads, const py::dict& options) {
+                     const std::string& output, const std::string& floats, const std::string& empty,
+                     py::handle threads, const py::dict& options) {
     const RenderOptions render = ReadRenderOptions(options, "format_many");
     const batch::ErrorMode errorMode = batch::ErrorModeNamed(errors, "format_many");
-    const batch::InputMode inputMode = batch::InputModeNamed(input);
+    batch::ReadOptions read;
+    read.input = batch::InputModeNamed(input);
+    read.floats = batch::FloatReadingNamed(floats, "format_many");
+    read.empty = batch::EmptyModeNamed(empty, "format_many");
     const batch::OutputMode outputMode = batch::OutputModeNamed(output);
     const unsigned threadCount = batch::ThreadCountOf(threads, "format_many");
-    const batch::Source source(values);
+    const batch::Source source(values, read.floats);
     const std::size_t count = source.size();
 
-    const batch::Outcome outcome =
-        batch::RunBatch(source, inputMode, &render, errorMode, threadCount);
+    const batch::Outcome outcome = batch::RunBatch(source, read, &render, errorMode, threadCount);
     if (outputMode == batch::OutputMode::kBytes) {
         return py::make_tuple(batch::BytesArray(outcome.parts, count, source.shape()),
                               outcome.faults);
@@ -49,14 +52,18 @@ py::tuple FormatMany(py::handle values, const std::string& errors, const std::st
                           outcome.faults);
 }
 
-py::tuple ParseMany(py::handle values, const std::string& errors, py::handle threads) {
+py::tuple ParseMany(py::handle values, const std::string& errors, const std::string& floats,
+                    const std::string& empty, py::handle threads) {
     const batch::ErrorMode errorMode = batch::ErrorModeNamed(errors, "parse_many");
+    batch::ReadOptions read;
+    read.input = batch::InputMode::kFormatted;
+    read.floats = batch::FloatReadingNamed(floats, "parse_many");
+    read.empty = batch::EmptyModeNamed(empty, "parse_many");
     const unsigned threadCount = batch::ThreadCountOf(threads, "parse_many");
-    const batch::Source source(values);
+    const batch::Source source(values, read.floats);
     const std::size_t count = source.size();
 
-    const batch::Outcome outcome =
-        batch::RunBatch(source, batch::InputMode::kFormatted, nullptr, errorMode, threadCount);
+    const batch::Outcome outcome = batch::RunBatch(source, read, nullptr, errorMode, threadCount);
     return py::make_tuple(batch::NumberObjects(outcome, count, source.shape()), outcome.faults);
 }
 

@@ -21,14 +21,20 @@ namespace py = pybind11;
 // empty where an item is missing or bad. faults is a list of (index, kind, position, message)
 // tuples with errors "collect", else None. errors "raise" raises ParseError (TypeError for an
 // unsupported type) for the first bad item in input order, "coerce" leaves the item empty.
-// input "strict" reads text as Number(str) does, "formatted" as parse_formatted does.
+// input "strict" reads text as Number(str) does, "formatted" as parse_formatted does. floats
+// "shortest" reads a float by its shortest round-trip text, "binary" by the library's
+// conversion. empty "keep" leaves missing items (None, NaN, pandas.NA, "" and b"") missing,
+// "error" makes them faults of the kind "missing value", "zero" renders them as 0.
 py::tuple FormatMany(py::handle values, const std::string& errors, const std::string& input,
-                     const std::string& output, py::handle threads, const py::dict& options);
+                     const std::string& output, const std::string& floats, const std::string& empty,
+                     py::handle threads, const py::dict& options);
 
-// Reads every item as parse_formatted does (a Number, an int or a Decimal as Number(x) does),
-// shared among threads as FormatMany. Returns (numbers, faults) as FormatMany does with output
-// "objects", with Number objects for results.
-py::tuple ParseMany(py::handle values, const std::string& errors, py::handle threads);
+// Reads every item as parse_formatted does (a Number, an int, a Decimal or a float as Number(x)
+// does, floats and missing items as FormatMany reads them), shared among threads as
+// FormatMany. Returns (numbers, faults) as FormatMany does with output "objects", with Number
+// objects for results.
+py::tuple ParseMany(py::handle values, const std::string& errors, const std::string& floats,
+                    const std::string& empty, py::handle threads);
 
 }  // namespace python
 }  // namespace lumo

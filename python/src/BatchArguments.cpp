@@ -45,6 +45,31 @@ OutputMode OutputModeNamed(const std::string& name) {
                           "\"");
 }
 
+FloatReading FloatReadingNamed(const std::string& name, const char* function) {
+    if (name == "shortest") {
+        return FloatReading::kShortest;
+    }
+    if (name == "binary") {
+        return FloatReading::kBinary;
+    }
+    throw py::value_error(std::string(function) + "(): float must be \"shortest\" or " +
+                          "\"binary\", not \"" + name + "\"");
+}
+
+EmptyMode EmptyModeNamed(const std::string& name, const char* function) {
+    if (name == "keep") {
+        return EmptyMode::kKeep;
+    }
+    if (name == "error") {
+        return EmptyMode::kError;
+    }
+    if (name == "zero") {
+        return EmptyMode::kZero;
+    }
+    throw py::value_error(std::string(function) + "(): empty must be \"keep\", \"error\" or " +
+                          "\"zero\", not \"" + name + "\"");
+}
+
 unsigned ThreadCountOf(py::handle threads, const char* function) {
     if (threads.is_none()) {
         return DefaultThreadCount();

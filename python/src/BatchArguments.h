@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "FloatReading.h"
+
 namespace lumo {
 namespace python {
 namespace batch {
@@ -16,6 +18,16 @@ namespace py = pybind11;
 enum class ErrorMode { kRaise, kCollect, kCoerce };
 enum class InputMode { kStrict, kFormatted };
 enum class OutputMode { kObjects, kBytes };
+// What a missing item (None, NaN, pandas.NA, an empty str or bytes) becomes: kept missing, a
+// fault, or 0.
+enum class EmptyMode { kKeep, kError, kZero };
+
+// How a call reads its items.
+struct ReadOptions {
+    InputMode input = InputMode::kStrict;
+    FloatReading floats = FloatReading::kShortest;
+    EmptyMode empty = EmptyMode::kKeep;
+};
 
 // errors= "raise", "collect" or "coerce"; ValueError naming `function` for any other name.
 ErrorMode ErrorModeNamed(const std::string& name, const char* function);
@@ -25,6 +37,12 @@ InputMode InputModeNamed(const std::string& name);
 
 // output= "objects" or "bytes" (format_many only); ValueError for any other name.
 OutputMode OutputModeNamed(const std::string& name);
+
+// float= "shortest" or "binary"; ValueError naming `function` for any other name.
+FloatReading FloatReadingNamed(const std::string& name, const char* function);
+
+// empty= "keep", "error" or "zero"; ValueError naming `function` for any other name.
+EmptyMode EmptyModeNamed(const std::string& name, const char* function);
 
 // threads=None: the processors this process may run on; else a whole number from 1, an int or
 // any integer with __index__ (more than kMostThreads are taken as kMostThreads). TypeError for

@@ -17,11 +17,14 @@ void FaultHandler::Handle(const FoundFault& found) {
     const long long index = static_cast<long long>(found.index);
     const Fault& fault = found.fault;
     const py::object value = ValueOf(found);
+    const std::string hint = found.state == kBad && input_ == InputMode::kStrict
+                                 ? FormattedAmountHint(value, "input=\"formatted\"")
+                                 : std::string();
     if (errors_ == ErrorMode::kCollect) {
         faults_.append(py::make_tuple(
             index, fault.kind,
             fault.position < 0 ? py::object(py::none()) : py::object(py::int_(fault.position)),
-            FaultMessage(fault, value)));
+            FaultMessage(fault, value) + hint));
         return;
     }
     switch (found.state) {
@@ -33,13 +36,20 @@ void FaultHandler::Handle(const FoundFault& found) {
             throw py::value_error("item " + std::to_string(index) + ": " +
                                   FaultMessage(fault, value));
         default:
-            RaiseParseError(fault, value, index);
+            RaiseParseError(fault, value, index, hint);
     }
 }
 
 py::object FaultHandler::ValueOf(const FoundFault& found) const {
-    if (found.fromText) {
-        return py::str(found.text);
+    switch (found.shown) {
+        case Shown::kText:
+            return py::str(found.text);
+        case Shown::kFloat:
+            return py::float_(found.number);
+        case Shown::kNone:
+            return py::none();
+        case Shown::kItem:
+            break;
     }
     if (!source_.objects()) {
         return source_.ArrayItem(found.index);

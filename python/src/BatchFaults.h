@@ -17,12 +17,14 @@ namespace batch {
 namespace py = pybind11;
 
 // Raises, collects or drops the faults of bad items as the error mode says, given in input
-// order. Needs the GIL. source and held (in input order) must outlive the handler; they give
-// back each bad item's value for its message.
+// order; with strict input, the message of a text that reads as a formatted amount says that
+// input="formatted" reads it. Needs the GIL. source and held (in input order) must outlive the
+// handler; they give back each bad item's value for its message.
 class FaultHandler {
 public:
-    FaultHandler(ErrorMode errors, const Source& source, const std::vector<HeldItem>& held)
-        : errors_(errors), source_(source), held_(held) {}
+    FaultHandler(ErrorMode errors, InputMode input, const Source& source,
+                 const std::vector<HeldItem>& held)
+        : errors_(errors), input_(input), source_(source), held_(held) {}
 
     // False with errors "coerce": the faults need not be handed to Handle.
     bool handles() const { return errors_ != ErrorMode::kCoerce; }
@@ -41,6 +43,7 @@ private:
     py::object ValueOf(const FoundFault& found) const;
 
     ErrorMode errors_;
+    InputMode input_;
     const Source& source_;
     const std::vector<HeldItem>& held_;
     py::list faults_;

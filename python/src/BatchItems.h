@@ -23,6 +23,7 @@ namespace py = pybind11;
 // step turns texts into records or faults.
 enum ItemState : unsigned char {
     kAsciiText,     // an ASCII str, copied by the copy step
+    kFloat,         // a float (exactly), its value copied by the copy step
     kPython,        // read by the Python step: see the part's readByPython
     kUtf8Text,      // the UTF-8 of a str (the Python step), still to be read
     kShiftJisText,  // a bytes item in Shift_JIS (formatted input), still to be read
@@ -49,14 +50,23 @@ struct HeldItem {
     py::object value;
 };
 
-// A bad item found by the work step. text is the copied ASCII text of a str item, from which
-// its value is made again for the message (the input itself is not read after the copy).
+// Where the value of a bad item is found again for its message: the input itself is not read
+// after the copy step.
+enum class Shown : unsigned char {
+    kItem,   // a held item, or an array item, by its index
+    kText,   // an ASCII str, from its copied text
+    kNone,   // None
+    kFloat,  // a float, from its copied value
+};
+
+// A bad item found by the work step.
 struct FoundFault {
     std::size_t index = 0;
     unsigned char state = kBad;
     Fault fault;
-    std::string text;
-    bool fromText = false;
+    Shown shown = Shown::kItem;
+    std::string text;   // with Shown::kText
+    double number = 0;  // with Shown::kFloat
 };
 
 // The share of the input of one thread, the same in every step.
@@ -65,6 +75,7 @@ struct Part {
     std::size_t end = 0;
     // Copy step: the texts of the ASCII str items in order, counted (other items add nothing).
     TextArena copied;
+    std::vector<double> floats;            // the values of the float items, in order
     std::vector<std::size_t> pythonItems;  // the indices left to Python, until they are held
     // Python step: what Python made of each item left to it, in order (see ReadByPython).
     TextArena readByPython;

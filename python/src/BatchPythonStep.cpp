@@ -38,10 +38,11 @@ void PutRead(TextArena& out, unsigned char state, const CLumoNumber& record, con
 }
 
 // Reads one item as Number(x) (or parse_formatted) does, into its part's readByPython.
-void ReadPythonItem(PyObject* object, InputMode input, TextArena& out) {
+void ReadPythonItem(PyObject* object, const ReadOptions& read, TextArena& out) {
+    const InputMode input = read.input;
     CLumoNumber record;
     Fault fault;
-    if (PyFloat_Check(object) && std::isnan(PyFloat_AS_DOUBLE(object))) {
+    if (IsFloatNaN(object)) {
         PutRead(out, kMissing, record, fault, {});
     } else if (PyUnicode_Check(object)) {
         PutRead(out, kUtf8Text, record, fault, Utf8Of(object));
@@ -51,8 +52,8 @@ void ReadPythonItem(PyObject* object, InputMode input, TextArena& out) {
                                  static_cast<std::size_t>(PyBytes_GET_SIZE(object))));
     } else {
         const ReadStatus status = input == InputMode::kFormatted
-                                      ? ReadFormatted(object, record, fault)
-                                      : ReadStrict(object, record, fault);
+                                      ? ReadFormatted(object, record, fault, read.floats)
+                                      : ReadStrict(object, record, fault, read.floats);
         if (status == ReadStatus::kOk) {
             PutRead(out, kRecord, record, fault, {});
         } else if (status == ReadStatus::kFault) {
@@ -69,7 +70,7 @@ void ReadPythonItem(PyObject* object, InputMode input, TextArena& out) {
 
 }  // namespace
 
-std::size_t ReadPythonItems(const std::vector<HeldItem>& held, InputMode input,
+std::size_t ReadPythonItems(const std::vector<HeldItem>& held, const ReadOptions& read,
                             std::vector<Part>& parts, std::size_t count,
                             std::exception_ptr& pending) {
     auto part = parts.begin();
@@ -78,7 +79,7 @@ std::size_t ReadPythonItems(const std::vector<HeldItem>& held, InputMode input,
             ++part;
         }
         try {
-            ReadPythonItem(item.value.ptr(), input, part->readByPython);
+            ReadPythonItem(item.value.ptr(), read, part->readByPython);
         } catch (...) {
             pending = std::current_exception();
             return item.index;

@@ -21,11 +21,11 @@ namespace python {
 namespace batch {
 
 // Reads every held item, in input order, as Number(x) (input strict) or parse_formatted (input
-// formatted) does, into the readByPython block of the part that holds it; held must be in
-// input order and every index inside a part. Stops at an item whose reading raises (a Python
-// error, or no memory), keeping the error in `pending` and returning that item's index (else
-// `count`), so that bad items before it are handled first.
-std::size_t ReadPythonItems(const std::vector<HeldItem>& held, InputMode input,
+// formatted) does, floats as read.floats says and NaN as missing, into the readByPython block of
+// the part that holds it; held must be in input order and every index inside a part. Stops at an
+// item whose reading raises (a Python error, or no memory), keeping the error in `pending` and
+// returning that item's index (else `count`), so that bad items before it are handled first.
+std::size_t ReadPythonItems(const std::vector<HeldItem>& held, const ReadOptions& read,
                             std::vector<Part>& parts, std::size_t count,
                             std::exception_ptr& pending);
 

@@ -34,7 +34,7 @@ std::vector<Part> PartsOf(std::size_t count, unsigned threads) {
 
 // Steps 1 to 3 over the whole input; returns the items read (the count, or less when reading
 // an item raised a Python error, then kept in pending).
-std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptions* render,
+std::size_t ReadAndWork(const Source& source, const ReadOptions& read, const RenderOptions* render,
                         std::vector<Part>& parts, std::vector<HeldItem>& held,
                         std::vector<unsigned char>& states, std::exception_ptr& pending) {
     std::size_t count = source.size();
@@ -42,7 +42,7 @@ std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptio
         RunInParts(count, parts.size(),
                    [&](std::size_t p, std::size_t, std::size_t) { source.Copy(parts[p], states); });
         held = source.HoldPythonItems(parts);
-        count = ReadPythonItems(held, input, parts, count, pending);
+        count = ReadPythonItems(held, read, parts, count, pending);
         if (count < source.size()) {
             // The items from the one that raised on are not read; the parts end there.
             for (Part& part : parts) {
@@ -53,21 +53,21 @@ std::size_t ReadAndWork(const Source& source, InputMode input, const RenderOptio
     }
     py::gil_scoped_release release;
     RunInParts(count, parts.size(), [&](std::size_t p, std::size_t, std::size_t) {
-        Work(source, input, render, states, parts[p]);
+        Work(source, read, render, states, parts[p]);
     });
     return count;
 }
 
 }  // namespace
 
-Outcome RunBatch(const Source& source, InputMode input, const RenderOptions* render,
+Outcome RunBatch(const Source& source, const ReadOptions& read, const RenderOptions* render,
                  ErrorMode errors, unsigned threads) {
     Outcome outcome;
     outcome.parts = PartsOf(source.size(), threads);
     outcome.states.assign(source.size(), kMissing);
     std::exception_ptr pending;
-    ReadAndWork(source, input, render, outcome.parts, outcome.held, outcome.states, pending);
-    FaultHandler handler(errors, source, outcome.held);
+    ReadAndWork(source, read, render, outcome.parts, outcome.held, outcome.states, pending);
+    FaultHandler handler(errors, read.input, source, outcome.held);
     if (handler.handles()) {
         for (const Part& part : outcome.parts) {
             for (const FoundFault& found : part.faults) {

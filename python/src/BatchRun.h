@@ -27,13 +27,14 @@ struct Outcome {
     py::object faults;                  // a list with errors "collect", else None
 };
 
-// Reads every item of source (texts strictly or as formatted text, as input says) and, with
+// Reads every item of source (texts strictly or as formatted text, floats and missing items as
+// read says) and, with
 // render, renders it, shared among at most `threads` threads (one for small inputs); without
 // render keeps the records. Then hands the faults to a FaultHandler in input order (errors "raise"
 // raises the first), and last raises the Python error that stopped the reading of an item, if one
 // did: a bad item before that one is reported first. Called with the GIL held; releases it for the
 // work.
-Outcome RunBatch(const Source& source, InputMode input, const RenderOptions* render,
+Outcome RunBatch(const Source& source, const ReadOptions& read, const RenderOptions* render,
                  ErrorMode errors, unsigned threads);
 
 }  // namespace batch

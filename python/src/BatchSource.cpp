@@ -35,18 +35,23 @@ bool ReadInteger(Integer value, CLumoNumber& record, Fault& fault) {
     return true;
 }
 
-template <typename Floating>
-unsigned char ReadFloat(Floating value, CLumoNumber& record) {
+unsigned char ReadFloat(double value, FloatReading floats, CLumoNumber& record, Fault& fault) {
     if (std::isnan(value)) {
         return kMissing;
     }
-    record = CLumoNumber(value);
-    return kRecord;
+    return ReadDouble(value, floats, record, fault) ? kRecord : kBad;
+}
+
+unsigned char ReadFloat(float value, FloatReading floats, CLumoNumber& record, Fault& fault) {
+    if (std::isnan(value)) {
+        return kMissing;
+    }
+    return ReadSingle(value, floats, record, fault) ? kRecord : kBad;
 }
 
 }  // namespace
 
-Source::Source(py::handle values) {
+Source::Source(py::handle values, FloatReading floats) : floats_(floats) {
     PyObject* object = values.ptr();
     if (PyUnicode_Check(object) || PyBytes_Check(object)) {
         throw py::type_error("a str or bytes is one value, not a sequence of values");
@@ -74,6 +79,9 @@ void Source::Copy(Part& part, std::vector<unsigned char>& states) const {
         PyObject* item = items[k];
         if (item == Py_None) {
             states[k] = kMissing;
+        } else if (Py_TYPE(item) == &PyFloat_Type) {
+            part.floats.push_back(PyFloat_AS_DOUBLE(item));
+            states[k] = kFloat;
         } else if (Py_TYPE(item) == &PyUnicode_Type && PyUnicode_IS_COMPACT_ASCII(item)) {
             part.copied.AppendCounted(static_cast<const char*>(PyUnicode_DATA(item)),
                                       static_cast<std::size_t>(PyUnicode_GET_LENGTH(item)));
@@ -117,9 +125,9 @@ unsigned char Source::ReadArrayItem(std::size_t index, std::string& scratch, std
                        ? kRecord
                        : kBad;
         case Kind::kFloat32:
-            return ReadFloat(static_cast<const float*>(data_)[index], record);
+            return ReadFloat(static_cast<const float*>(data_)[index], floats_, record, fault);
         case Kind::kFloat64:
-            return ReadFloat(static_cast<const double*>(data_)[index], record);
+            return ReadFloat(static_cast<const double*>(data_)[index], floats_, record, fault);
         case Kind::kUnicode:
             text = Utf8OfUcs4(index, scratch);
             return kUtf8Text;
@@ -157,6 +165,11 @@ void Source::OpenArray(const py::array& array) {
         kind_ = Kind::kFloat32;
         contiguous = py::array_t<float, py::array::c_style>::ensure(array);
     } else if (kind == 'f') {
+        if (itemSize != 8 && floats_ == FloatReading::kShortest) {
+            throw py::type_error("arrays of dtype " + py::str(array.dtype()).cast<std::string>() +
+                                 " are read as float32 or float64 arrays only: convert them "
+                                 "(.astype), or pass float=\"binary\"");
+        }
         kind_ = Kind::kFloat64;
         contiguous = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(array);
     } else if (kind == 'U' || kind == 'S' || kind == 'O') {

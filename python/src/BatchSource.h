@@ -13,6 +13,7 @@
 
 #include "BatchItems.h"
 #include "Conversion.h"
+#include "FloatReading.h"
 #include "LumoNumber.h"
 
 namespace lumo {
@@ -25,10 +26,12 @@ namespace py = pybind11;
 // object array), or a NumPy array of numbers, str or bytes read straight from its buffer.
 class Source {
 public:
-    // Opens values. TypeError for a str or bytes (one value, not a sequence), for an array of
-    // a dtype that holds no amounts (complex, dates, ...) and for an object that is not
-    // iterable; a Python error of the iteration is raised as it is.
-    explicit Source(py::handle values);
+    // Opens values, whose floats are read as `floats` says. TypeError for a str or bytes (one
+    // value, not a sequence), for an array of a dtype that holds no amounts (complex, dates,
+    // ...), for an array of float16 or long double with the shortest reading (whose shortest
+    // text is not a float64's), and for an object that is not iterable; a Python error of the
+    // iteration is raised as it is.
+    Source(py::handle values, FloatReading floats);
 
     std::size_t size() const { return size_; }
     // The shape of an array input; empty for a sequence.
@@ -45,8 +48,9 @@ public:
     // Calls no Python code, so the input cannot change meanwhile.
     std::vector<HeldItem> HoldPythonItems(std::vector<Part>& parts) const;
 
-    // Reads item index of an array (not objects()) into a text to read, a record or a fault,
-    // without Python. scratch is the caller's, for the UTF-8 of UCS-4 items.
+    // Reads item index of an array (not objects()) into a text to read, a record or a fault
+    // (kMissing for NaN), without Python. scratch is the caller's, for the UTF-8 of UCS-4
+    // items.
     unsigned char ReadArrayItem(std::size_t index, std::string& scratch, std::string_view& text,
                                 CLumoNumber& record, Fault& fault) const;
 
@@ -62,6 +66,7 @@ private:
     std::string_view Utf8OfUcs4(std::size_t index, std::string& utf8) const;
 
     Kind kind_ = Kind::kObjects;
+    FloatReading floats_ = FloatReading::kShortest;
     py::object keep_;  // the list or tuple, or the flat contiguous array
     const void* data_ = nullptr;
     std::size_t size_ = 0;

@@ -2,6 +2,7 @@
 #include "BatchWork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "BatchPythonStep.h"
 #include "Conversion.h"
+#include "FloatReading.h"
 #include "LumoNumberText.h"
 #include "TextArena.h"
 
@@ -34,9 +36,20 @@ bool ReadText(std::string_view text, bool characters, InputMode input, CLumoNumb
     return TakeParseResult(result, text, characters, record, fault);
 }
 
+// A missing item with empty "zero" (the record 0) or "error" (a fault).
+unsigned char TakeMissing(EmptyMode empty, CLumoNumber& record, Fault& fault) {
+    if (empty == EmptyMode::kZero) {
+        record = CLumoNumber();
+        return kRecord;
+    }
+    fault.kind = kMissingValue;
+    fault.position = -1;
+    return kBad;
+}
+
 }  // namespace
 
-void Work(const Source& source, InputMode input, const RenderOptions* render,
+void Work(const Source& source, const ReadOptions& read, const RenderOptions* render,
           std::vector<unsigned char>& states, Part& part) {
     std::string scratch;
     ReadByPython readByPython(part.readByPython.data());
@@ -47,22 +60,36 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
         part.records.resize(items);
     }
     CountedTexts copied(part.copied.data());
+    std::size_t nextFloat = 0;
     for (std::size_t i = 0; i < items; ++i) {
         const std::size_t k = part.begin + i;
         std::string_view text;
         CLumoNumber record;
         Fault fault;
-        unsigned char state = source.objects() ? states[k] : static_cast<unsigned char>(kPython);
+        const unsigned char copiedAs =
+            source.objects() ? states[k] : static_cast<unsigned char>(kPython);
+        unsigned char state = copiedAs;
+        double number = 0;
         if (state == kAsciiText) {
             text = copied.Next();
             state = kUtf8Text;
+        } else if (state == kFloat) {
+            number = part.floats[nextFloat++];
+            state = std::isnan(number)                               ? kMissing
+                    : ReadDouble(number, read.floats, record, fault) ? kRecord
+                                                                     : kBad;
         } else if (state == kPython && source.objects()) {
             state = readByPython.Next(record, fault, text);
         } else if (state == kPython) {
             state = source.ReadArrayItem(k, scratch, text, record, fault);
         }
+        if ((state == kUtf8Text || state == kShiftJisText) && text.empty()) {
+            state = kMissing;
+        }
         if (state == kUtf8Text || state == kShiftJisText) {
-            state = ReadText(text, state == kUtf8Text, input, record, fault) ? kRecord : kBad;
+            state = ReadText(text, state == kUtf8Text, read.input, record, fault) ? kRecord : kBad;
+        } else if (state == kMissing && read.empty != EmptyMode::kKeep) {
+            state = TakeMissing(read.empty, record, fault);
         }
         if (render != nullptr) {
             const std::size_t mark = part.rendered.BeginCounted();
@@ -82,11 +109,15 @@ void Work(const Source& source, InputMode input, const RenderOptions* render,
             found.index = k;
             found.state = state;
             found.fault = fault;
-            // The copied text of an ASCII str, for its value in the message; held items and
-            // array items are found again by index.
-            if (source.objects() && states[k] == kAsciiText) {
+            // Held items and array items are found again by index.
+            if (copiedAs == kAsciiText) {
+                found.shown = Shown::kText;
                 found.text.assign(text.data(), text.size());
-                found.fromText = true;
+            } else if (copiedAs == kFloat) {
+                found.shown = Shown::kFloat;
+                found.number = number;
+            } else if (copiedAs == kMissing) {
+                found.shown = Shown::kNone;
             }
             part.faults.push_back(std::move(found));
         }

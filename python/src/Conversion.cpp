@@ -3,8 +3,10 @@
 #include "text/Utf8.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace lumo {
@@ -13,10 +15,6 @@ namespace python {
 namespace {
 
 constexpr long long kLargestExact = 999'999'999'999'999'999LL;
-constexpr int kMaxDigits = 18;
-
-const char kNotFinite[] = "not a finite number";
-const char kExponentOutOfRange[] = "exponent out of range";
 
 PyObject*& NumberTypeSlot() {
     static PyObject* type = nullptr;
@@ -57,48 +55,18 @@ ReadStatus ReadDecimal(py::handle value, CLumoNumber& out, Fault& fault) {
     const py::tuple parts = value.attr("as_tuple")();
     const py::object exponentObject = parts[2];
     if (!PyLong_Check(exponentObject.ptr())) {  // 'n', 'N' or 'F': NaN, sNaN, infinity
-        SetFault(fault, kNotFinite);
+        SetFault(fault, kNotFiniteNumber);
         return ReadStatus::kFault;
     }
     const long long exponent = exponentObject.cast<long long>();
     const bool negative = parts[0].cast<int>() != 0;
-
     std::vector<unsigned char> digits;
     for (const py::handle digit : py::tuple(parts[1])) {
-        const int d = digit.cast<int>();
-        if (!digits.empty() || d != 0) {
-            digits.push_back(static_cast<unsigned char>(d));
-        }
+        digits.push_back(static_cast<unsigned char>(digit.cast<int>()));
     }
-    long long place = exponent < 0 ? -exponent : 0;
-    if (exponent > 0 && !digits.empty()) {
-        if (static_cast<long long>(digits.size()) + exponent > kMaxDigits) {
-            SetFault(fault, TooManyDigits());
-            return ReadStatus::kFault;
-        }
-        digits.insert(digits.end(), static_cast<std::size_t>(exponent), 0);
-    }
-    while (place > 0 && !digits.empty() && digits.back() == 0 &&
-           (digits.size() > kMaxDigits || place > INT_MAX)) {
-        digits.pop_back();
-        --place;
-    }
-    if (digits.size() > kMaxDigits) {
-        SetFault(fault, TooManyDigits());
-        return ReadStatus::kFault;
-    }
-    if (place > INT_MAX) {
-        SetFault(fault, kExponentOutOfRange);
-        return ReadStatus::kFault;
-    }
-    long long magnitude = 0;
-    for (const unsigned char d : digits) {
-        magnitude = magnitude * 10 + d;
-    }
-    out.m_llValue = negative ? -magnitude : magnitude;
-    out.m_nPlace = static_cast<int>(place);
-    out.m_nOverflow = 0;
-    return ReadStatus::kOk;
+    return RecordOfDigits(negative, digits.data(), digits.size(), exponent, out, fault)
+               ? ReadStatus::kOk
+               : ReadStatus::kFault;
 }
 
 unsigned long long Magnitude(long long value) {
@@ -121,6 +89,11 @@ py::handle DecimalType() {
     static PyObject* type =
         py::object(py::module_::import("decimal").attr("Decimal")).release().ptr();
     return type;
+}
+
+bool IsNumpyFloat32(PyObject* object) {
+    // Known by its type's name, so that numpy need not be imported.
+    return std::strcmp(Py_TYPE(object)->tp_name, "numpy.float32") == 0;
 }
 
 bool IsNumber(py::handle value) {
@@ -160,7 +133,7 @@ bool TakeParseResult(const lumo::ParseResult& result, std::string_view text, boo
     return false;
 }
 
-ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault) {
+ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault, FloatReading floats) {
     PyObject* object = value.ptr();
     if (PyUnicode_Check(object)) {
         const std::string_view text = Utf8Of(value);
@@ -176,8 +149,17 @@ ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault) {
         return ReadStatus::kOk;
     }
     if (PyFloat_Check(object)) {
-        out = CLumoNumber(PyFloat_AS_DOUBLE(object));
-        return ReadStatus::kOk;
+        return ReadDouble(PyFloat_AS_DOUBLE(object), floats, out, fault) ? ReadStatus::kOk
+                                                                         : ReadStatus::kFault;
+    }
+    if (IsNumpyFloat32(object)) {
+        // Its float() is the float32 value widened, exactly; narrowed back it is the float32.
+        const double widened = PyFloat_AsDouble(object);
+        if (widened == -1.0 && PyErr_Occurred() != nullptr) {
+            throw py::error_already_set();
+        }
+        return ReadSingle(static_cast<float>(widened), floats, out, fault) ? ReadStatus::kOk
+                                                                           : ReadStatus::kFault;
     }
     if (PyObject_IsInstance(object, DecimalType().ptr()) == 1) {
         return ReadDecimal(value, out, fault);
@@ -193,7 +175,7 @@ ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault) {
     return ReadStatus::kUnsupported;
 }
 
-ReadStatus ReadFormatted(py::handle value, CLumoNumber& out, Fault& fault) {
+ReadStatus ReadFormatted(py::handle value, CLumoNumber& out, Fault& fault, FloatReading floats) {
     PyObject* object = value.ptr();
     if (PyUnicode_Check(object)) {
         const std::string_view text = Utf8Of(value);
@@ -210,7 +192,22 @@ ReadStatus ReadFormatted(py::handle value, CLumoNumber& out, Fault& fault) {
                    ? ReadStatus::kOk
                    : ReadStatus::kFault;
     }
-    return ReadStrict(value, out, fault);
+    return ReadStrict(value, out, fault, floats);
+}
+
+bool IsFloatNaN(py::handle value) {
+    PyObject* object = value.ptr();
+    if (PyFloat_Check(object)) {
+        return std::isnan(PyFloat_AS_DOUBLE(object));
+    }
+    if (!IsNumpyFloat32(object)) {
+        return false;
+    }
+    const double widened = PyFloat_AsDouble(object);
+    if (widened == -1.0 && PyErr_Occurred() != nullptr) {
+        throw py::error_already_set();
+    }
+    return std::isnan(widened);
 }
 
 py::object ToDecimal(const CLumoNumber& number) {

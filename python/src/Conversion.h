@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Fault.h"
+#include "FloatReading.h"
 #include "LumoNumber.h"
 #include "LumoNumberText.h"
 
@@ -16,19 +18,10 @@ namespace python {
 
 namespace py = pybind11;
 
-// Why a value could not become a record. kind is a static text: the library's ParseErrorText,
-// or one of the kinds of this module ("not a finite number", "unsupported type", ...).
-struct Fault {
-    const char* kind = "";
-    // Offset of the fault in the value's text, in characters for str and in bytes for bytes;
-    // -1 when the value has no text (an int, a Decimal).
-    long long position = -1;
-};
-
 enum class ReadStatus {
     kOk,
     kFault,        // a value of a supported type that is no number a record holds exactly
-    kUnsupported,  // a type that is no number here (a list, a float where floats are refused)
+    kUnsupported,  // a type that is no number here (a list, bytes where text is read strictly)
 };
 
 // Set once by the module: the Python types the readers recognise.
@@ -39,15 +32,24 @@ py::handle DecimalType();
 // True for Number instances.
 bool IsNumber(py::handle value);
 
+// True for numpy.float32 scalars (numpy.float64 scalars are Python floats).
+bool IsNumpyFloat32(PyObject* object);
+
 // Reads a value strictly, as Number(x) does: str through lumo::ParseStrict, int and
-// decimal.Decimal exactly (at most 18 significant digits), float through the library's
-// conversion (truncated; NaN and the infinities give 0 with the flag), Number as it is.
-// Raises only for errors of Python itself (a failing __index__).
-ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault);
+// decimal.Decimal exactly (at most 18 significant digits), a float (a Python float or
+// subclass, a numpy.float32 scalar) as `floats` says (NaN and the infinities are the fault
+// kNotFiniteNumber), Number as it is. Raises only for errors of Python itself (a failing
+// __index__).
+ReadStatus ReadStrict(py::handle value, CLumoNumber& out, Fault& fault,
+                      FloatReading floats = FloatReading::kShortest);
 
 // Reads formatted text (lumo::ParseFormatted): str as UTF-8, bytes as Shift_JIS; a Number
-// as it is; int and Decimal as ReadStrict. Floats are unsupported.
-ReadStatus ReadFormatted(py::handle value, CLumoNumber& out, Fault& fault);
+// as it is; int, Decimal and float as ReadStrict.
+ReadStatus ReadFormatted(py::handle value, CLumoNumber& out, Fault& fault,
+                         FloatReading floats = FloatReading::kShortest);
+
+// True for a float NaN (a Python float or a numpy.float32 scalar): the missing value of pandas.
+bool IsFloatNaN(py::handle value);
 
 // The record from a parser's result, or the fault; positions of UTF-8 text become character
 // offsets when `characters` is true.

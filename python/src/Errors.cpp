@@ -2,6 +2,8 @@
 #include "Errors.h"
 #include "text/Utf8.h"
 
+#include <string_view>
+
 namespace lumo {
 namespace python {
 
@@ -84,8 +86,26 @@ std::string FaultMessage(const Fault& fault, py::handle value) {
     return message + ": " + shown;
 }
 
-void RaiseParseError(const Fault& fault, py::handle value, long long index) {
-    std::string message = FaultMessage(fault, value);
+std::string FormattedAmountHint(py::handle value, const char* reader) {
+    PyObject* object = value.ptr();
+    lumo::ParseResult read;
+    if (PyUnicode_Check(object)) {
+        read = lumo::ParseFormatted(Utf8Of(value), lumo::TextEncoding::kUtf8);
+    } else if (PyBytes_Check(object)) {
+        read = lumo::ParseFormatted(
+            std::string_view(PyBytes_AS_STRING(object),
+                             static_cast<std::size_t>(PyBytes_GET_SIZE(object))),
+            lumo::TextEncoding::kShiftJis);
+    } else {
+        return std::string();
+    }
+    return read.ok() ? std::string(" (a formatted amount, which ") + reader + " reads)"
+                     : std::string();
+}
+
+void RaiseParseError(const Fault& fault, py::handle value, long long index,
+                     const std::string& hint) {
+    std::string message = FaultMessage(fault, value) + hint;
     if (index >= 0) {
         message = "item " + std::to_string(index) + ": " + message;
     }

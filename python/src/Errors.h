@@ -27,10 +27,16 @@ void RegisterDigitsCutError(py::module_& module);
 // "<kind> at position <n>: <repr of value>", or without the position when there is none.
 std::string FaultMessage(const Fault& fault, py::handle value);
 
+// A hint for a str (or bytes, read strictly as ASCII) that the strict reader refused but that
+// lumo::ParseFormatted reads as an amount ("1,234", "¥1,234", "△500"; bytes as Shift_JIS):
+// " (a formatted amount, which <reader> reads)", else "". Needs the GIL.
+std::string FormattedAmountHint(py::handle value, const char* reader);
+
 // Raises ParseError for the value, with the attributes kind, position (None when there is
 // none), value and index (None when index is negative); the message starts with "item <index>: "
-// when there is an index.
-[[noreturn]] void RaiseParseError(const Fault& fault, py::handle value, long long index = -1);
+// when there is an index, and ends with hint.
+[[noreturn]] void RaiseParseError(const Fault& fault, py::handle value, long long index = -1,
+                                  const std::string& hint = std::string());
 
 }  // namespace python
 }  // namespace lumo

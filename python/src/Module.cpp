@@ -24,14 +24,19 @@ const char kNumberDoc[] = R"doc(A decimal fixed-point number of at most 18 signi
 Number(value=0) reads
   str      strictly: an optional sign, digits, at most one point, spaces around; anything
            else raises ParseError (a ValueError) with the kind and the character position of
-           the fault: Number("12abc") -> ParseError: unexpected character at position 2.
+           the fault: Number("12abc") -> ParseError: unexpected character at position 2;
+           text that parse_formatted reads ("1,234", "¥500") says so in the message.
            Trailing zeros are kept: Number("1.50").places == 2.
   int      exactly; more than 18 digits raise ParseError.
   Decimal  exactly, its exponent kept (Decimal("1.50") -> 2 places); more than 18
            significant digits, NaN and infinities raise ParseError.
-  float    through the library's conversion: 15 fraction digits of the value's decimal
-           text, the scaled value truncated, so Number(1.15) is 1.14 (give amounts as str,
-           int or Decimal); NaN and the infinities give 0 with the overflow flag set.
+  float    as the shortest decimal that gives the same float back, what repr shows, read
+           as if written: Number(1.15) is 1.15, Number(0.1) is 0.1, Number(1e-05) is
+           0.00001, Number(100.0) is 100 (no place: ".0" only marks a float). A
+           numpy.float32 scalar by its own shortest text (numpy's repr). NaN and the
+           infinities raise ParseError (not a finite number), as does a float beyond 18
+           digits (1e20). Number.from_float(x, binary=True) gives the library's own
+           conversion instead.
   Number   as it is.
 
 Numbers are immutable and hashable; equal numbers hash equal, and equal to the int or
@@ -79,7 +84,7 @@ CLumoNumber NumberFrom(py::handle value) {
     Fault fault;
     const ReadStatus status = ReadStrict(value, record, fault);
     if (status == ReadStatus::kFault) {
-        RaiseParseError(fault, value);
+        RaiseParseError(fault, value, -1, FormattedAmountHint(value, "parse_formatted()"));
     }
     if (status == ReadStatus::kUnsupported) {
         throw py::type_error("Number() reads str, int, float, Decimal or Number, not " +
@@ -393,6 +398,35 @@ from_parts(12345, 2) -> 123.45; from_parts(5, -2) -> 500. More than 17 places dr
 digits, truncated: from_parts(123456789, 20) -> 0.00000000000123456 (17 places). A magnitude of
 999999999999999999 or more at 0 places or fewer is flagged, keeping its 18 leading digits.
 overflow=True sets the flag on the result. value must fit 64 bits, places 32 bits.)doc")
+        .def_static(
+            "from_float",
+            [](py::handle value, bool binary) {
+                if (!PyFloat_Check(value.ptr()) && !IsNumpyFloat32(value.ptr())) {
+                    throw py::type_error(
+                        "from_float() reads a float or a numpy.float32, not " +
+                        py::str(py::type::of(value).attr("__name__")).cast<std::string>());
+                }
+                CLumoNumber record;
+                Fault fault;
+                if (ReadStrict(value, record, fault,
+                               binary ? FloatReading::kBinary : FloatReading::kShortest) !=
+                    ReadStatus::kOk) {
+                    RaiseParseError(fault, value);
+                }
+                return record;
+            },
+            "value"_a, py::kw_only(), "binary"_a = false,
+            R"doc(The number of a float (or numpy.float32 scalar).
+
+binary=False (default): as Number(x) reads it, by the shortest decimal that gives the float
+back (what repr shows): from_float(1.15) -> 1.15, from_float(179054.2) -> 179054.2.
+binary=True: the library's own conversion (CLumoNumber(double), or CLumoNumber(float) for a
+float32): 15 fraction digits (6 for float32) of the value's decimal text, the scaled value
+truncated toward zero, trailing zeros kept in the place count: from_float(1.15,
+binary=True) -> 1.14 (Number.from_parts(114, 2)), from_float(0.5, binary=True) -> 0.5; a
+value from 1e19 up, or of -1e18 and below, is flagged as the library flags it.
+Either way NaN and the infinities raise ParseError (not a finite number); the shortest
+reading raises it too for a float beyond 18 digits (1e20). TypeError for other types.)doc")
         .def_property_readonly(
             "value", [](const CLumoNumber& n) { return n.m_llValue; },
             "The unscaled value: the number is value / 10**places.")
@@ -523,6 +557,7 @@ kind and position of the fault (characters for str, bytes for bytes):
 format_many name them: a tuple of dicts with "name", "kind" ("switch", "count", "flag_word" or
 "choice"), "values" (the names a choice takes, aliases included) and "help".)doc");
     module.def("_format_many", &FormatMany, "values"_a, "errors"_a, "input"_a, "output"_a,
-               "threads"_a, "options"_a);
-    module.def("_parse_many", &ParseMany, "values"_a, "errors"_a, "threads"_a);
+               "floats"_a, "empty"_a, "threads"_a, "options"_a);
+    module.def("_parse_many", &ParseMany, "values"_a, "errors"_a, "floats"_a, "empty"_a,
+               "threads"_a);
 }

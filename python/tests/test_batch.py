@@ -56,7 +56,7 @@ def test_reads_every_input_form():
     assert format_many(numpy.array([1234, -5], dtype=numpy.int16)).tolist() == ["1234", "-5"]
     assert format_many(numpy.array([b"1234", b"-5"]), comma=True).tolist() == ["1,234", "-5"]
     floats = format_many(numpy.array([1.15, numpy.nan, 0.5]))
-    assert floats.tolist() == ["1.14", None, "0.5"]  # the library's float conversion
+    assert floats.tolist() == ["1.15", None, "0.5"]  # as repr writes them
     assert format_many(numpy.array([1.5, 2.25], dtype=numpy.float32)).tolist() == ["1.5", "2.25"]
     objects = numpy.array([Number("1.50"), 7, None], dtype=object)
     assert format_many(objects).tolist() == ["1.50", "7", None]

@@ -28,7 +28,7 @@ from lumonumber import DigitsCutError, Number, ParseError
         (Decimal("-1.2E+3"), -1200, 0),
         (Decimal("0E-5"), 0, 5),
         (Decimal("1.000000000000000000000"), 100000000000000000, 17),
-        (1.15, 114, 2),  # the library's float conversion truncates
+        (1.15, 115, 2),  # a float as repr writes it
         (0.1, 1, 1),
     ],
 )
@@ -59,6 +59,9 @@ def test_reads_numpy_integers_and_copies_numbers():
         (Decimal("1E+18"), "more than 18 significant digits", None),
         (Decimal("NaN"), "not a finite number", None),
         (Decimal("-Infinity"), "not a finite number", None),
+        (math.nan, "not a finite number", None),
+        (-math.inf, "not a finite number", None),
+        (1e18, "more than 18 significant digits", None),
     ],
 )
 def test_refuses_what_it_cannot_hold_exactly(value, kind, position):
@@ -75,12 +78,6 @@ def test_refuses_what_it_cannot_hold_exactly(value, kind, position):
 def test_refuses_other_types(value):
     with pytest.raises(TypeError):
         Number(value)
-
-
-def test_float_special_values_are_flagged_zero():
-    for value in (math.nan, math.inf, -math.inf):
-        number = Number(value)
-        assert (number.value, number.overflow) == (0, True)
 
 
 @pytest.mark.parametrize(
