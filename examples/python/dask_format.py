@@ -3,18 +3,22 @@
     python3 examples/python/dask_format.py [--rows N] [--workers N] [--scheduler ADDRESS]
                                            [--csv PATH] [--out DIRECTORY]
 
-Writes a CSV of N amounts (1,000,000 by default) unless --csv names one, reads it as dask
-partitions, renders every amount in yen with commas and the triangle for negatives on the
-workers (format_many in map_partitions), and checks the result against the same rendering
-done in this process. Without --scheduler a local cluster of --workers processes is started;
-with it, the code runs unchanged on the cluster at ADDRESS (tcp://host:8786), whose workers need
-lumonumber installed and the CSV at the same path (a shared or object-store path). --out writes
-the formatted partitions as CSV files there. Exits 1 when the results differ.
+Writes a CSV of N amounts (1,000,000 by default) into a temporary folder, or reads the CSV that
+--csv names (written there with N rows when it does not exist; an existing one with --rows is
+an error, not silently reused), reads it as dask partitions, renders every amount in yen with
+commas and the triangle for negatives on the workers (format_many in map_partitions), and checks
+the result, row by row in input order, against the same rendering done in this process. Without
+--scheduler a local cluster of --workers processes is started; with it, the code runs unchanged
+on the cluster at ADDRESS (tcp://host:8786), whose workers need lumonumber installed and the CSV
+at the same path (a shared or object-store path: name it with --csv). --out writes the formatted rows there in input
+order, as part-00000.csv, part-00001.csv, ... (one file a partition; the names sort in input
+order). Exits 1 when the results differ.
 """
 
 import argparse
 import random
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -66,9 +70,24 @@ def format_here(csv: str) -> pd.DataFrame:
 
 
 def same_result(distributed: pd.DataFrame, single: pd.DataFrame) -> bool:
-    distributed = distributed.sort_values("id").reset_index(drop=True)
-    single = single.sort_values("id").reset_index(drop=True)
-    return distributed.equals(single)
+    """True when both hold the same rows in the same order (each partition's index starts at 0,
+    so the indexes are not compared)."""
+    return distributed.reset_index(drop=True).equals(single.reset_index(drop=True))
+
+
+def write_partitions(frame: pd.DataFrame, out: Path, partitions: int) -> list:
+    """The rows in input order as part-00000.csv, ...: one file a partition, at most as many
+    files as rows. Returns the paths written."""
+    out.mkdir(parents=True, exist_ok=True)
+    frame = frame.reset_index(drop=True)
+    count = max(1, min(partitions, len(frame)))
+    bounds = [len(frame) * p // count for p in range(count + 1)]
+    paths = []
+    for p in range(count):
+        path = out / f"part-{p:05d}.csv"
+        frame.iloc[bounds[p] : bounds[p + 1]].to_csv(path, index=False, encoding="utf-8")
+        paths.append(path)
+    return paths
 
 
 def run(csv: str, workers: int = 3, scheduler: str = None, blocksize: str = "4MB"):
@@ -93,24 +112,30 @@ def run(csv: str, workers: int = 3, scheduler: str = None, blocksize: str = "4MB
     return distributed, format_here(csv), partitions, seconds
 
 
+DEFAULT_ROWS = 1_000_000
+
+
 def main(argv=None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rows", type=int, default=1_000_000)
+    parser.add_argument("--rows", type=int,
+                        help=f"rows of the CSV written (default {DEFAULT_ROWS:,})")
     parser.add_argument("--workers", type=int, default=3)
     parser.add_argument("--scheduler", help="address of a running scheduler, tcp://host:8786")
     parser.add_argument("--csv", help="a CSV with the columns id and amount (written if absent)")
-    parser.add_argument("--out", help="a directory for the formatted partitions as CSV")
+    parser.add_argument("--out", help="a directory for the formatted rows as CSV, in input order")
     args = parser.parse_args(argv)
+    if args.rows is not None and args.rows < 1:
+        parser.error("--rows must be at least 1")
+    if args.csv and Path(args.csv).exists() and args.rows is not None:
+        parser.error(f"--csv {args.csv} exists: leave out --rows to read it, or name a new file")
 
-    csv = Path(args.csv or "amounts.csv")
-    if not csv.exists():
-        write_amounts(csv, args.rows)
-    distributed, single, partitions, seconds = run(str(csv), args.workers, args.scheduler)
+    with tempfile.TemporaryDirectory(prefix="dask_format-") as scratch:
+        csv = Path(args.csv) if args.csv else Path(scratch) / "amounts.csv"
+        if not csv.exists():
+            write_amounts(csv, args.rows or DEFAULT_ROWS)
+        distributed, single, partitions, seconds = run(str(csv), args.workers, args.scheduler)
     if args.out:
-        Path(args.out).mkdir(parents=True, exist_ok=True)
-        dd.from_pandas(distributed, npartitions=partitions).to_csv(
-            str(Path(args.out) / "part-*.csv"), index=False, encoding="utf-8"
-        )
+        write_partitions(distributed, Path(args.out), partitions)
     identical = same_result(distributed, single)
     print(
         f"{len(distributed)} amounts in {partitions} partitions formatted in {seconds:.2f} s; "
