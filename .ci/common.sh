@@ -32,3 +32,13 @@ install_packages() {
 project_version() {
     sed -n 's/^project(LumoNumber VERSION \([0-9.]*\) .*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt"
 }
+
+# `copy_source_tree DEST` copies the source files of the working tree (tracked ones with their
+# edits, and new ones that git does not ignore) to DEST, with the modes that an unpacked
+# `git archive` tarball gives them: files 0664, folders and programs 0775.
+copy_source_tree() {
+    local dest="$1"
+    mkdir -p "$dest"
+    git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$dest"
+    chmod -R g+w,o-w "$dest"
+}

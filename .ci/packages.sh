@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package, as a user installs it: built with CPack (cpack -G DEB) from a Release build
-# for /usr, checked by lintian (no error), installed with dpkg -i, then lumonum runs from the PATH
-# (and `man lumonum` shows its page, where the sources have one), the shared library has its
-# SONAME, and a C++ and a C program build against it from /usr through find_package and through
-# pkg-config and run. dpkg -r removes it, and no file of it may be left. Installs what a fresh
-# machine lacks; build folder ci-deb under $LUMONUMBER_CI_BUILD_ROOT (build by default).
+# for /usr of the sources as an unpacked `git archive` tarball has them (files 0664), packed under
+# umask 077 and under umask 002, each time with Debian's modes for every file and control file,
+# checked by lintian (no error), installed with dpkg -i, then lumonum runs from the PATH (and
+# `man lumonum` shows its page, where the sources have one), the shared library has its SONAME,
+# and a C++ and a C program build against it from /usr through find_package and through
+# pkg-config and run. dpkg -r and dpkg -P remove it, and the system's folders hold the same paths
+# as before it was installed. Installs what a fresh machine lacks; build folders ci-deb and
+# ci-deb-source under $LUMONUMBER_CI_BUILD_ROOT (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="${LUMONUMBER_CI_BUILD_ROOT:-build}"
@@ -34,15 +37,44 @@ install_dependencies() {
 }
 
 build_package() {
-    rm -rf "$build"
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-        -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF \
-        -DLUMONUMBER_WARNINGS_AS_ERRORS=ON
-    cmake --build "$build"
-    (cd "$build" && cpack -G DEB)
-    deb="$(ls "$build"/${package}_"${version}"_*.deb)"
+    local source="$ROOT/ci-deb-source"
+    rm -rf "$build" "$source"
+    copy_source_tree "$source"
+    (
+        umask 002
+        cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+            -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF \
+            -DLUMONUMBER_WARNINGS_AS_ERRORS=ON
+        cmake --build "$build"
+    )
+    # The modes in the package are Debian's whatever the packer's umask: one that takes every
+    # right from others, then the one that gives the group write.
+    local mask
+    for mask in 077 002; do
+        (umask "$mask" && cd "$build" && cpack -G DEB >/dev/null)
+        deb="$(ls "$build"/${package}_"${version}"_*.deb)"
+        echo "packed under umask $mask: $(basename "$deb")"
+        check_modes
+    done
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
+}
+
+# Folders and programs 0755, other files 0644 (symbolic links have no mode of their own); in
+# the control archive, the maintainer scripts 0755 and the rest 0644.
+check_modes() {
+    local bad
+    bad="$(dpkg-deb --contents "$deb" | awk '
+        $1 ~ /^d/ && $1 != "drwxr-xr-x" { print }
+        $1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x" { print }')"
+    bad+="$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | awk '
+        $1 ~ /^-/ && $6 ~ /^\.\/(preinst|postinst|prerm|postrm|config)$/ && $1 != "-rwxr-xr-x" { print; next }
+        $1 ~ /^-/ && $6 !~ /^\.\/(preinst|postinst|prerm|postrm|config)$/ && $1 != "-rw-r--r--" { print }')"
+    if [ -n "$bad" ]; then
+        echo "modes that are not Debian's:"
+        echo "$bad"
+        return 1
+    fi
 }
 
 check_lintian() {
@@ -65,8 +97,16 @@ remove_package() {
     dpkg --purge "$package" >/dev/null 2>&1 || true
 }
 
+# The paths under the folders that a package can write to, but for logs, caches and temporary
+# files, which other programs change at any time.
+system_paths() {
+    find /usr /etc /var /opt /srv \( -path /var/log -o -path /var/cache -o -path /var/tmp \) -prune \
+        -o -print 2>/dev/null | LC_ALL=C sort
+}
+
 install_and_use() {
     remove_package
+    system_paths >"$ROOT/ci-deb-paths-before"
     trap remove_package EXIT
     # --path-include: a machine whose dpkg leaves out documents and manual pages (as container
     # images do) still installs this package's, which are checked below.
@@ -139,6 +179,17 @@ uninstall_cleanly() {
             left=1
         fi
     done < <(package_folders)
+    # Nothing else either: what the package's scripts and triggers may have made. A path that
+    # another installed package owns came from elsewhere.
+    local path
+    while read -r path; do
+        if dpkg -S "$path" >/dev/null 2>&1; then
+            echo "new since the install, of another package: $path"
+        else
+            echo "left behind: $path"
+            left=1
+        fi
+    done < <(system_paths | LC_ALL=C comm -13 "$ROOT/ci-deb-paths-before" -)
     [ "$left" = 0 ]
     echo "nothing of $package is left"
 }
@@ -147,6 +198,6 @@ stage "install package dependencies" install_dependencies
 stage "Debian package: build (cpack -G DEB)" build_package
 stage "Debian package: lintian" check_lintian
 stage "Debian package: dpkg -i, lumonum from the PATH, C++ and C programs from /usr" install_and_use
-stage "Debian package: dpkg -r leaves nothing behind" uninstall_cleanly
+stage "Debian package: dpkg -r and dpkg -P leave nothing behind" uninstall_cleanly
 echo
 echo "packages passed in $SECONDS s"

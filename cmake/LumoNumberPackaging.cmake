@@ -75,6 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/packaging/triggers)
+# The control files get Debian's modes (0644, scripts 0755), not the source file's: a tree
+# unpacked from `git archive` (0664) or checked out under umask 002 would give them group write.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/packaging/DebianPackageFiles.cmake)
 
 # The date of the release in the Debian changelog, RFC 2822, from CHANGELOG.md's heading of this
