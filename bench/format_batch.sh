@@ -169,12 +169,14 @@ if ! command -v numfmt >/dev/null; then
 else
     if [ "$(LC_ALL=ja_JP.UTF-8 numfmt --grouping 1000 2>/dev/null)" = "1,000" ]; then
         numfmt_env=(env LC_ALL=ja_JP.UTF-8)
-    elif command -v localedef >/dev/null &&
-        localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 &&
+    elif command -v localedef >/dev/null && mkdir -p "$work/locale" &&
+        localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >"$work/localedef.log" 2>&1 &&
         [ "$(LOCPATH="$work/locale" LC_ALL=ja_JP.UTF-8 numfmt --grouping 1000)" = "1,000" ]; then
         numfmt_env=(env LOCPATH="$work/locale" LC_ALL=ja_JP.UTF-8)
     else
-        echo "  numfmt: does not run, no locale that groups digits (ja_JP.UTF-8) could be made"
+        # localedef needs the locale's source, which Debian's locales package holds.
+        echo "  numfmt: does not run, no locale that groups digits (ja_JP.UTF-8) could be made:"
+        sed 's/^/    localedef: /' "$work/localedef.log" 2>/dev/null | head -n 3 || true
     fi
 fi
 if [ ${#numfmt_env[@]} -gt 0 ]; then
