@@ -11,8 +11,11 @@ as the text lines that a file or a CSV column gives, and times, best of R runs:
   decimal loop     [format(Decimal(x), ",") for x in values]
   lumonum          lumonum format --comma, reading the same lines from a file, writing a file
 
-and, for comparison only, both calls on one thread (threads=1), and format_many on the same
-amounts as a list of int and as a NumPy int64 array. Before timing, every row's output is
+and, for comparison only, both calls on one thread (threads=1), format_many on the same
+amounts as a list of int and as a NumPy int64 array, and on the amounts in hundredths as floats
+(a float64 array, read by the shortest text that gives each float back, to objects and to
+bytes; a list of float; the float64 array with float="binary"), checked against format_many of
+the floats' repr texts (of Number.from_float(x, binary=True) for the binary row). Before timing, every row's output is
 checked against format_many's: a row that gives other texts does not run and says why. Prints
 the times per value and the ratios; the targets are format_many at least 20 times as fast as
 the decimal loop (the bytes output, whose texts are made without a Python object each, with
@@ -31,7 +34,7 @@ import time
 from decimal import Decimal
 from pathlib import Path
 
-from lumonumber import format_many
+from lumonumber import Number, format_many
 
 ROOT = Path(__file__).resolve().parents[2]
 DECIMAL_TARGET = 20.0  # format_many at least this many times as fast as the decimal loop
@@ -45,6 +48,12 @@ def amounts(count, seed=20240605):
         value = rng.randrange(10 ** rng.randint(1, 12))
         values.append(str(-value if value and rng.random() < 0.1 else value))
     return values
+
+
+def shortest_text(value):
+    """repr of a float without the ".0" that marks a float: the digits a writer wrote."""
+    text = repr(value)
+    return text[:-2] if text.endswith(".0") else text
 
 
 def best_of(repeat, job):
@@ -132,17 +141,34 @@ def measure(args, values):
 
     integers = [int(v) for v in values]
     array = numpy.array(integers, dtype=numpy.int64)
-    for name, data, options in (
-        ("  one thread", values, dict(threads=1)),
-        ("  bytes, one thread", values, dict(threads=1, output="bytes")),
-        ("  from int", integers, {}),
-        ("  from int64", array, {}),
-        ("  int64 to bytes", array, dict(output="bytes")),
+    floats = [value / 100 for value in integers]
+    float_array = numpy.array(floats)
+    # The floats as repr writes them (without the ".0" that only marks a float), rendered from
+    # text; and as the library's binary conversion gives them.
+    float_texts = format_many([shortest_text(value) for value in floats], comma=True)
+    binary_texts = format_many([Number.from_float(value, binary=True) for value in floats],
+                               comma=True)
+    float_bytes = [text.encode("ascii") for text in float_texts]
+    for name, data, options, expected in (
+        ("  one thread", values, dict(threads=1), ours),
+        ("  bytes, one thread", values, dict(threads=1, output="bytes"), encoded),
+        ("  from int", integers, {}, ours),
+        ("  from int64", array, {}, ours),
+        ("  int64 to bytes", array, dict(output="bytes"), encoded),
+        ("  from float64", float_array, {}, float_texts),
+        ("  float64 to bytes", float_array, dict(output="bytes"), float_bytes),
+        ("  from float", floats, {}, float_texts),
+        ("  float64, binary", float_array, dict(float="binary"), binary_texts),
     ):
+        first = format_many(data, comma=True, **options)
+        if as_list(first) != expected:
+            print(f"{name + ':':22}not run: its texts differ from those expected")
+            continue
+        first = None
         seconds, result = best_of(
             args.repeat, lambda data=data, options=options: format_many(data, comma=True, **options)
         )
-        same = as_list(result) == (encoded if options.get("output") == "bytes" else ours)
+        same = as_list(result) == expected
         print(f"{name + ':':22}{seconds:.3f} s  ({per_value(seconds):.0f} ns a value)"
               f"{'' if same else '  OUTPUT DIFFERS'}")
 
