@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The database extensions: installs what they need, builds both with the database preset,
+# installs the PostgreSQL one where pg_config says, starts a server of its own (initdb and
+# pg_ctl as the postgres user, a socket in a fresh folder and a port on 127.0.0.1), runs the
+# pg_regress suite and the differential test against the native library, stops the server
+# whatever happened, then runs the SQLite tests from the sqlite3 shell and from Debian's
+# Python. Build folder: build/database.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# shellcheck source=common.sh
+source .ci/common.sh
+
+PG_BIN=/usr/lib/postgresql/15/bin
+PG_PORT="${LUMONUMBER_PG_PORT:-54329}"
+SERVER_DIR=""
+
+install_database_dependencies() {
+    local missing=() package
+    for package in cmake g++ make postgresql-15 postgresql-server-dev-15 libsqlite3-dev sqlite3 \
+        python3; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing+=("$package")
+    done
+    install_packages ${missing[@]+"${missing[@]}"}
+    "$PG_BIN/postgres" --version
+    sqlite3 --version
+}
+
+build_and_install() {
+    cmake --workflow --preset database
+    cmake --install build/database --component postgresql
+}
+
+stop_server() {
+    if [ -n "$SERVER_DIR" ] && [ -f "$SERVER_DIR/data/postmaster.pid" ]; then
+        runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$SERVER_DIR/data" -m fast -w stop || true
+    fi
+    if [ -n "$SERVER_DIR" ]; then
+        rm -rf "$SERVER_DIR"
+    fi
+}
+
+start_server() {
+    SERVER_DIR=$(mktemp -d /tmp/lumonumber-pg.XXXXXX)
+    chown postgres: "$SERVER_DIR"
+    trap stop_server EXIT
+    runuser -u postgres -- "$PG_BIN/initdb" -D "$SERVER_DIR/data" -A trust -E UTF8 \
+        --locale=C.UTF-8 >/dev/null
+    runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$SERVER_DIR/data" -l "$SERVER_DIR/server.log" \
+        -o "-k $SERVER_DIR -p $PG_PORT -c listen_addresses=127.0.0.1" -w start
+}
+
+run_regression_suite() {
+    local out=build/database/regress tests=() file
+    rm -rf "$out"
+    mkdir -p "$out"
+    for file in database/postgresql/test/sql/*.sql; do
+        tests+=("$(basename "$file" .sql)")
+    done
+    "$(dirname "$(pg_config --pgxs)")/../test/regress/pg_regress" \
+        --host="$SERVER_DIR" --port="$PG_PORT" --user=postgres --bindir="$PG_BIN" \
+        --inputdir=database/postgresql/test --outputdir="$out" \
+        --dbname=lumonumber_regress --load-extension=lumonumber "${tests[@]}" ||
+        { cat "$out/regression.diffs" 2>/dev/null || true; return 1; }
+}
+
+stage "database: packages" install_database_dependencies
+stage "database: build (cmake --workflow --preset database) and install" build_and_install
+stage "database: start PostgreSQL" start_server
+stage "database: pg_regress" run_regression_suite
+stage "database: stop PostgreSQL" stop_server

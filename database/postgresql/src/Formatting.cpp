@@ -1,0 +1,175 @@
+// lumo_format, lumo_kanji, lumo_parse_formatted and lumo_round.
+//
+// Options are the library's text form ('comma yen triangle decimals=0 round=half') and are
+// checked as every front end checks them: a bad option, value or combination raises
+// invalid_parameter_value (22023) with the library's description. Texts are UTF-8 inside the
+// library and converted from and to the database's encoding; the encoding option, which
+// chooses the bytes of a text, does not apply and is refused. lumo_round takes SQL's
+// position (round(x, 2) keeps two decimals, round(x, -2) rounds to hundreds), the opposite
+// sign of the library's Round.
+#include <new>
+#include <string>
+#include <type_traits>
+
+#include "LumoNumberFormat.h"
+#include "LumoNumberText.h"
+#include "Record.h"
+#include "Text.h"
+
+extern "C" {
+PG_FUNCTION_INFO_V1(lumo_format);
+PG_FUNCTION_INFO_V1(lumo_kanji);
+PG_FUNCTION_INFO_V1(lumo_parse_formatted);
+PG_FUNCTION_INFO_V1(lumo_round);
+}
+
+using lumo::FormatOptionId;
+using lumo::NumberFormatter;
+using lumo::pg::DatumOf;
+using lumo::pg::RecordOf;
+using lumo::pg::SqlFault;
+
+static_assert(std::is_trivially_destructible<NumberFormatter>::value,
+              "a formatter kept in the function's memory is never destroyed");
+
+namespace {
+
+// The formatter of the options a call site used last, kept in the function's memory: a query
+// formats every row with the same options.
+struct FormatterCache {
+    bool built;
+    std::size_t length;
+    alignas(NumberFormatter) unsigned char formatter[sizeof(NumberFormatter)];
+    char options[1];  // length bytes follow
+};
+
+void DescribeFault(const lumo::FormatOptionError& error, SqlFault& fault) {
+    try {
+        const std::string message = lumo::DescribeFormatOptionTextError(error);
+        fault.Set(ERRCODE_INVALID_PARAMETER_VALUE, message.c_str());
+    } catch (const std::bad_alloc&) {
+        fault.Set(ERRCODE_OUT_OF_MEMORY, "out of memory");
+    }
+}
+
+// Reads the options into a formatter built in memory, or sets fault.
+void BuildFormatter(const char* written, std::size_t length, void* memory, SqlFault& fault) {
+    lumo::FormatOptions options;
+    const lumo::FormatOptionError error =
+        lumo::ParseFormatOptions(std::string_view(written, length), options);
+    if (!error.ok()) {
+        DescribeFault(error, fault);
+        return;
+    }
+    if (options.encoding != lumo::TextEncoding::kUtf8) {
+        fault.Set(ERRCODE_INVALID_PARAMETER_VALUE,
+                  "encoding does not apply in SQL: texts are in the database's encoding");
+        return;
+    }
+    new (memory) NumberFormatter(options);
+}
+
+const NumberFormatter& CachedFormatter(FunctionCallInfo fcinfo, Datum optionsDatum) {
+    const char* written = lumo::pg::Utf8FromTextDatum(optionsDatum);
+    const std::size_t length = std::strlen(written);
+    auto* cache = static_cast<FormatterCache*>(fcinfo->flinfo->fn_extra);
+    if (cache != nullptr && cache->built && cache->length == length &&
+        std::memcmp(cache->options, written, length) == 0) {
+        return *reinterpret_cast<const NumberFormatter*>(cache->formatter);
+    }
+    if (cache == nullptr || cache->length < length) {
+        if (cache != nullptr) {
+            pfree(cache);
+        }
+        cache = static_cast<FormatterCache*>(
+            MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, sizeof(FormatterCache) + length));
+        fcinfo->flinfo->fn_extra = cache;
+    }
+    cache->built = false;
+    SqlFault fault;
+    BuildFormatter(written, length, cache->formatter, fault);
+    lumo::pg::RaiseIfFailed(fault);
+    cache->built = true;
+    cache->length = length;
+    std::memcpy(cache->options, written, length);
+    return *reinterpret_cast<const NumberFormatter*>(cache->formatter);
+}
+
+Datum FormattedText(const NumberFormatter& formatter, const CLumoNumber& value) {
+    SqlFault fault;
+    std::size_t length = 0;
+    char* out = lumo::pg::RenderText(formatter, value, &length, fault);
+    lumo::pg::RaiseIfFailed(fault);
+    return lumo::pg::TextDatumFromUtf8(out, length);
+}
+
+// The choice named by a text argument for a kChoice option, or a raised 22023 naming it.
+int ChoiceOf(Datum nameDatum, FormatOptionId id) {
+    const char* name = lumo::pg::Utf8FromTextDatum(nameDatum);
+    const lumo::FormatOptionInfo& option = lumo::FormatOptionOf(id);
+    const lumo::FormatOptionChoice* choice = lumo::FindFormatChoice(option, name);
+    if (choice != nullptr) {
+        return choice->value;
+    }
+    SqlFault fault;
+    try {
+        lumo::FormatOptionError error;
+        error.fault = lumo::FormatOptionFault::kBadValue;
+        error.option = &option;
+        error.value = name;
+        const std::string message =
+            lumo::DescribeFormatOptionError(error, lumo::OptionSpelling::kText);
+        fault.Set(ERRCODE_INVALID_PARAMETER_VALUE, message.c_str());
+    } catch (const std::bad_alloc&) {
+        fault.Set(ERRCODE_OUT_OF_MEMORY, "out of memory");
+    }
+    lumo::pg::RaiseIfFailed(fault);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" PGDLLEXPORT Datum lumo_format(PG_FUNCTION_ARGS) {
+    const CLumoNumber value = RecordOf(PG_GETARG_DATUM(0));
+    return FormattedText(CachedFormatter(fcinfo, PG_GETARG_DATUM(1)), value);
+}
+
+extern "C" PGDLLEXPORT Datum lumo_kanji(PG_FUNCTION_ARGS) {
+    const CLumoNumber value = RecordOf(PG_GETARG_DATUM(0));
+    lumo::FormatOptions options;
+    options.kanji = true;
+    options.kanjiStyle =
+        static_cast<lumo::KanjiStyle>(ChoiceOf(PG_GETARG_DATUM(1), FormatOptionId::kKanji));
+    const NumberFormatter formatter(options);
+    return FormattedText(formatter, value);
+}
+
+extern "C" PGDLLEXPORT Datum lumo_parse_formatted(PG_FUNCTION_ARGS) {
+    const char* amount = lumo::pg::Utf8FromTextDatum(PG_GETARG_DATUM(0));
+    const lumo::ParseResult parsed = lumo::ParseFormatted(amount, lumo::TextEncoding::kUtf8);
+    if (!parsed.ok()) {
+        ereport(ERROR,
+                (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
+                 errmsg("invalid formatted amount: \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(0))),
+                 errdetail("%s at byte %zu of its UTF-8 form.", lumo::ParseErrorText(parsed.error),
+                           parsed.position + 1)));
+    }
+    return DatumOf(parsed.value);
+}
+
+extern "C" PGDLLEXPORT Datum lumo_round(PG_FUNCTION_ARGS) {
+    CLumoNumber value = RecordOf(PG_GETARG_DATUM(0));
+    const auto mode =
+        static_cast<lumo::RoundingMode>(ChoiceOf(PG_GETARG_DATUM(1), FormatOptionId::kRound));
+    const int position = PG_GETARG_INT32(2);
+    if (position < -32767 || position > 32767) {
+        ereport(ERROR,
+                (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+                 errmsg("lumo_round position %d is not between -32767 and 32767", position)));
+    }
+    const short flags = mode == lumo::RoundingMode::kFloor ? NUM_FLOOR
+                        : mode == lumo::RoundingMode::kUp  ? NUM_ROUNDUP
+                                                           : NUM_ROUNDHALF;
+    value.Round(flags, static_cast<short>(-position));
+    return DatumOf(value);
+}
