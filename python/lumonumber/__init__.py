@@ -98,7 +98,9 @@ def format_many(
     input: "strict" reads text as Number(str) does; "formatted" as parse_formatted does, so
     that rendered amounts ('△¥1,234', full-width digits, kanji numerals) are rendered anew.
     With "strict", the message of a text that the formatted reading takes says so. bytes
-    items are read as Shift_JIS ("formatted") or ASCII ("strict").
+    items are read as Shift_JIS ("formatted") or ASCII ("strict"); bytes in another encoding
+    are bad items, never read as another amount (the message of UTF-8 bytes says to pass
+    them as str).
 
     float: "shortest" (default) reads a float as Number(float) does, by the shortest decimal
     that gives the float back (what repr shows: 1.15, 0.29, 1234.56; a float32 by numpy's

@@ -17,9 +17,11 @@ void FaultHandler::Handle(const FoundFault& found) {
     const long long index = static_cast<long long>(found.index);
     const Fault& fault = found.fault;
     const py::object value = ValueOf(found);
-    const std::string hint = found.state == kBad && input_ == InputMode::kStrict
-                                 ? FormattedAmountHint(value, "input=\"formatted\"")
-                                 : std::string();
+    std::string hint;
+    if (found.state == kBad) {
+        hint = input_ == InputMode::kStrict ? FormattedAmountHint(value, "input=\"formatted\"")
+                                            : Utf8BytesHint(value);
+    }
     if (errors_ == ErrorMode::kCollect) {
         faults_.append(py::make_tuple(
             index, fault.kind,

@@ -18,7 +18,8 @@ namespace py = pybind11;
 
 // Raises, collects or drops the faults of bad items as the error mode says, given in input
 // order; with strict input, the message of a text that reads as a formatted amount says that
-// input="formatted" reads it. Needs the GIL. source and held (in input order) must outlive the
+// input="formatted" reads it; with formatted input, that of bytes that read as UTF-8 text says
+// so. Needs the GIL. source and held (in input order) must outlive the
 // handler; they give back each bad item's value for its message.
 class FaultHandler {
 public:

@@ -103,6 +103,18 @@ std::string FormattedAmountHint(py::handle value, const char* reader) {
                      : std::string();
 }
 
+std::string Utf8BytesHint(py::handle value) {
+    PyObject* object = value.ptr();
+    if (!PyBytes_Check(object)) {
+        return std::string();
+    }
+    const std::string_view bytes(PyBytes_AS_STRING(object),
+                                 static_cast<std::size_t>(PyBytes_GET_SIZE(object)));
+    return lumo::ParseFormatted(bytes, lumo::TextEncoding::kUtf8).ok()
+               ? std::string(" (UTF-8 text: bytes are read as Shift_JIS; pass it as str)")
+               : std::string();
+}
+
 void RaiseParseError(const Fault& fault, py::handle value, long long index,
                      const std::string& hint) {
     std::string message = FaultMessage(fault, value) + hint;

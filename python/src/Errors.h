@@ -32,6 +32,11 @@ std::string FaultMessage(const Fault& fault, py::handle value);
 // " (a formatted amount, which <reader> reads)", else "". Needs the GIL.
 std::string FormattedAmountHint(py::handle value, const char* reader);
 
+// A hint for bytes that the formatted reader refused as Shift_JIS but reads as UTF-8 text
+// ("△1,234".encode()): " (UTF-8 text: bytes are read as Shift_JIS; pass it as str)", else "".
+// Needs the GIL.
+std::string Utf8BytesHint(py::handle value);
+
 // Raises ParseError for the value, with the attributes kind, position (None when there is
 // none), value and index (None when index is negative); the message starts with "item <index>: "
 // when there is an index, and ends with hint.

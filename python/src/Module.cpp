@@ -536,7 +536,7 @@ integer part of more than 20 digits and for a receipt of a negative or fractiona
                 throw py::type_error("parse_formatted() reads str or bytes (Shift_JIS)");
             }
             if (ReadFormatted(text, record, fault) != ReadStatus::kOk) {
-                RaiseParseError(fault, text);
+                RaiseParseError(fault, text, -1, Utf8BytesHint(text));
             }
             return record;
         },

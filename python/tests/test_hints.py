@@ -2,7 +2,7 @@
 
 import pytest
 
-from lumonumber import Number, ParseError, format_many
+from lumonumber import Number, ParseError, format_many, parse_formatted
 
 numpy = pytest.importorskip("numpy")
 
@@ -38,6 +38,17 @@ def test_hint_for_bytes_and_none_under_formatted_input():
     with pytest.raises(ParseError) as raised:
         format_many(["1,23"], input="formatted")
     assert "reads)" not in str(raised.value)
+
+
+def test_bytes_in_utf8_are_faults_that_say_so():
+    # Bytes are read as Shift_JIS: UTF-8 bytes are never misread as another amount.
+    values = ["△1,234".encode("utf-8"), "三万".encode("utf-8"), b"\xff1"]
+    texts, errors = format_many(values, input="formatted", errors="collect")
+    assert texts == [None, None, None]
+    assert ["UTF-8 text" in e.message for e in errors] == [True, True, False]
+    with pytest.raises(ParseError, match="pass it as str"):
+        parse_formatted("１２３".encode("utf-8"))
+    assert parse_formatted("１２３".encode("cp932")) == Number(123)
 
 
 MIXED = ["△￥1,234".encode("cp932"), "￥５，０００", "-70", "金壱萬円也"]
