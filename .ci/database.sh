@@ -65,8 +65,44 @@ run_regression_suite() {
         { cat "$out/regression.diffs" 2>/dev/null || true; return 1; }
 }
 
+psql_diff() {
+    psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_DIR" -p "$PG_PORT" -U postgres -d lumonumber_diff "$@"
+}
+
+run_differential_test() {
+    # 100,000 random cases: every SQL result equal to the native library's (oracle), and every
+    # value back unchanged through the binary COPY format (send and receive).
+    local dir=build/database/differential
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    build/database/database/postgresql/lumonumber_pg_oracle 100000 "${LUMONUMBER_DIFF_SEED:-2026}" \
+        "$dir/cases.tsv" "$dir/expected.tsv"
+    psql -X -q -h "$SERVER_DIR" -p "$PG_PORT" -U postgres -d postgres \
+        -c "DROP DATABASE IF EXISTS lumonumber_diff" -c "CREATE DATABASE lumonumber_diff"
+    psql_diff -f database/postgresql/differential/setup.sql
+    psql_diff -c "COPY cases FROM STDIN" <"$dir/cases.tsv"
+    psql_diff -c "COPY (SELECT id, r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10]
+        FROM cases, lumo_case(a, b, options, style, mode, places) AS r ORDER BY id) TO STDOUT" \
+        >"$dir/results.tsv"
+    if ! cmp -s "$dir/expected.tsv" "$dir/results.tsv"; then
+        echo "SQL results differ from the library's (id, then a, +, -, *, /, %, order, format, kanji, round):"
+        diff "$dir/expected.tsv" "$dir/results.tsv" | head -n 20 || true
+        return 1
+    fi
+    echo "$(wc -l <"$dir/results.tsv") cases: every SQL result equal to the library's"
+    psql_diff -c "COPY (SELECT id, a::lumonumber FROM cases) TO STDOUT (FORMAT binary)" >"$dir/values.bin"
+    psql_diff -c "CREATE TABLE back (id integer, a lumonumber)" \
+        -c "COPY back FROM STDIN (FORMAT binary)" <"$dir/values.bin"
+    local changed
+    changed=$(psql_diff -At -c "SELECT count(*) FILTER (WHERE back.a::text IS DISTINCT FROM cases.a)
+        + abs(count(*) - 100000) FROM cases FULL JOIN back USING (id)")
+    [ "$changed" = 0 ] || { echo "$changed values changed through the binary form"; return 1; }
+    echo "100000 values unchanged through the binary form"
+}
+
 stage "database: packages" install_database_dependencies
 stage "database: build (cmake --workflow --preset database) and install" build_and_install
 stage "database: start PostgreSQL" start_server
 stage "database: pg_regress" run_regression_suite
+stage "database: differential test against the library" run_differential_test
 stage "database: stop PostgreSQL" stop_server
