@@ -107,6 +107,9 @@ namespace lumo {
 namespace cli {
 
 int RunCalc(const CommandLine& line) {
+    if (!line.input.expression.empty()) {
+        return RunRows(line);
+    }
     Output output(stdout, line.format.encoding);
     const NumberFormatter renderer = ShiftJisFormatter(line.format);
     if (line.operands.empty()) {

@@ -11,6 +11,10 @@ namespace cli {
 
 int RunCalc(const CommandLine& line);
 int RunFormat(const CommandLine& line);
+// lumonum sum: exact totals of the chosen fields of standard input.
+int RunSum(const CommandLine& line);
+// lumonum calc --expr: an expression over the fields of each line of standard input.
+int RunRows(const CommandLine& line);
 void PrintHelp(std::FILE* file);
 void PrintVersion(std::FILE* file);
 

@@ -21,6 +21,16 @@ bool IsNumberByte(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
+bool IsDigitByte(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The first byte of a field name: an ASCII letter, '_' or a byte of a character beyond ASCII.
+bool IsNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
 bool IsOperator(char c) {
     return c == '+' || c == '-' || c == '*' || c == '/' || c == '%';
 }
@@ -176,6 +186,9 @@ private:
             ++pos_;
             return true;
         }
+        if (fields_ != nullptr && (c == '$' || IsNameStart(c))) {
+            return Field(value);
+        }
         if (IsNumberByte(c)) {
             const std::size_t start = pos_;
             while (!AtEnd() && IsNumberByte(text_[pos_])) {
@@ -196,11 +209,45 @@ private:
 
 public:
     const lumo::cli::AlignmentCut& cut() const { return cut_; }
+    void UseFields(const lumo::cli::FieldValues* fields) { fields_ = fields; }
 
 private:
+    // $N or a name, and the value of its field.
+    bool Field(CLumoNumber& value) {
+        const std::size_t start = pos_;
+        std::size_t number = 0;
+        std::string_view name;
+        if (text_[pos_] == '$') {
+            ++pos_;
+            while (!AtEnd() && IsDigitByte(text_[pos_]) && number <= 1000000000) {
+                number = number * 10 + static_cast<std::size_t>(text_[pos_++] - '0');
+            }
+            if (number == 0 || number > 1000000000) {
+                return Fail(start, "'$' needs a field number from 1");
+            }
+        } else {
+            while (!AtEnd() && (IsNameStart(text_[pos_]) || IsDigitByte(text_[pos_]))) {
+                ++pos_;
+            }
+            name = text_.substr(start, pos_ - start);
+        }
+        std::string reason;
+        switch (fields_->Value(number, name, value, reason)) {
+            case lumo::cli::FieldValues::Status::kNumber:
+                return true;
+            case lumo::cli::FieldValues::Status::kEmpty:
+                error_.emptyField = true;
+                return false;
+            case lumo::cli::FieldValues::Status::kFault:
+                break;
+        }
+        return Fail(start, reason);
+    }
+
     std::string_view text_;
     lumo::cli::ExpressionError& error_;
     lumo::cli::AlignmentCut cut_;
+    const lumo::cli::FieldValues* fields_ = nullptr;
     std::size_t pos_ = 0;
     int depth_ = 0;
 };
@@ -211,8 +258,9 @@ namespace lumo {
 namespace cli {
 
 bool EvaluateExpression(std::string_view text, CLumoNumber& result, ExpressionError& error,
-                        AlignmentCut* cut) {
+                        AlignmentCut* cut, const FieldValues* fields) {
     Evaluator evaluator(text, error);
+    evaluator.UseFields(fields);
     const bool evaluated = evaluator.Evaluate(result);
     if (cut != nullptr) {
         *cut = evaluator.cut();

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::size_t kMaxFieldNumber = 1000000000;
+constexpr std::size_t kMaxListedFields = 100000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -43,12 +44,26 @@ namespace cli {
 
 bool FieldSelection::Parse(std::string_view list, std::string& error) {
     ranges_.clear();
+    names_.clear();
+    order_.clear();
     lowFields_ = 0;
     last_ = 0;
     std::size_t pos = 0;
     for (;;) {
         Range range{1, kOpenEnd};
         const bool openStart = pos < list.size() && list[pos] == '-';
+        if (!openStart && pos < list.size() && !IsDigit(list[pos]) && list[pos] != ',') {
+            const std::size_t comma = list.find(',', pos);
+            const std::size_t end = comma == std::string_view::npos ? list.size() : comma;
+            names_.emplace_back(list.substr(pos, end - pos));
+            order_.push_back(0);  // resolved with the name
+            pos = end;
+            if (pos == list.size()) {
+                break;
+            }
+            ++pos;
+            continue;
+        }
         if (!openStart && !ReadFieldNumber(list, pos, range.first, error)) {
             ranges_.clear();
             return false;
@@ -74,6 +89,14 @@ bool FieldSelection::Parse(std::string_view list, std::string& error) {
             range.last = range.first;
         }
         ranges_.push_back(range);
+        // A closed range stands for each of its fields, an open one for fields not yet known.
+        if (range.last != kOpenEnd && range.last - range.first < kMaxListedFields) {
+            for (std::size_t field = range.first; field <= range.last; ++field) {
+                order_.push_back(field);
+            }
+        } else {
+            order_.push_back(kOpenEnd);
+        }
         if (pos == list.size()) {
             break;
         }
@@ -84,6 +107,11 @@ bool FieldSelection::Parse(std::string_view list, std::string& error) {
         }
         ++pos;
     }
+    Index();
+    return true;
+}
+
+void FieldSelection::Index() {
     last_ = 0;
     lowFields_ = 0;
     for (const Range& range : ranges_) {
@@ -92,7 +120,34 @@ bool FieldSelection::Parse(std::string_view list, std::string& error) {
             lowFields_ |= 1ULL << field;
         }
     }
+}
+
+bool FieldSelection::ResolveNames(const std::vector<std::string>& header, std::string& error) {
+    std::size_t name = 0;
+    for (std::size_t& field : order_) {
+        if (field != 0) {
+            continue;
+        }
+        field = FieldNamed(header, names_[name]);
+        if (field == 0) {
+            error = "no field of the header line is named \"" + names_[name] + "\"";
+            return false;
+        }
+        ranges_.push_back(Range{field, field});
+        ++name;
+    }
+    names_.clear();
+    Index();
     return true;
+}
+
+std::size_t FieldNamed(const std::vector<std::string>& header, std::string_view name) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name) {
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 std::size_t FieldSelection::FirstMissing(std::size_t count) const {

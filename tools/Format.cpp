@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Batch.h"
 #include "Commands.h"
@@ -11,6 +12,7 @@
 #include "ExitStatus.h"
 #include "Fields.h"
 #include "LineReader.h"
+#include "LineText.h"
 #include "LumoNumberText.h"
 #include "Output.h"
 #include "Render.h"
@@ -47,7 +49,10 @@ struct Origin {
 class Formatter {
 public:
     Formatter(const CommandLine& line, Output& output)
-        : line_(line), output_(output), renderer_(lumo::cli::ShiftJisFormatter(line.format)) {}
+        : line_(line),
+          output_(output),
+          renderer_(lumo::cli::ShiftJisFormatter(line.format)),
+          fields_(line.input.fields) {}
 
     int Run();
 
@@ -57,6 +62,9 @@ private:
     void FormatDelimited(std::string_view text, unsigned long long lineNumber);
     void FormatCsv(const lumo::cli::CsvRecord& record);
     bool HoldsDelimiter(bool csvSpecials) const;
+    void WritePassed(std::string_view bytes);
+    bool CheckLine(std::string_view text, unsigned long long lineNumber);
+    bool ResolveNames(const std::vector<std::string>& header);
     void ReportMissingField(unsigned long long lineNumber, std::size_t count);
     void ReportTooLong(unsigned long long lineNumber, const char* what);
     int RunLines(lumo::cli::LineReader& reader);
@@ -67,16 +75,26 @@ private:
     Output& output_;
     lumo::NumberFormatter renderer_;
     lumo::cli::Outcome outcome_;
-    std::string sjis_;     // the text just rendered
-    std::string scratch_;  // an unquoted CSV field
+    lumo::cli::FieldSelection fields_;  // --field, its names found in the header line
+    bool kept_ = false;                 // the text just read was an empty cell, kept as it is
+    std::string sjis_;                  // the text just rendered
+    std::string scratch_;               // an unquoted CSV field
+    std::string converted_;
 };
 
 // Parses and renders one number into sjis_, or reports why not. Warnings are reported too,
 // and the text is rendered all the same.
 bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
-    const lumo::ParseResult number = line_.input.formatted
-                                         ? lumo::ParseFormatted(text, line_.input.encoding)
-                                         : lumo::ParseStrict(text);
+    kept_ = false;
+    const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
+    if (blank && line_.input.empty == lumo::cli::EmptyCells::kKeep) {
+        kept_ = true;  // an empty cell stays as it is, and is no fault
+        return false;
+    }
+    const lumo::ParseResult number =
+        blank && line_.input.empty == lumo::cli::EmptyCells::kZero ? lumo::ParseStrict("0")
+        : line_.input.formatted ? lumo::ParseFormatted(text, line_.input.encoding)
+                                : lumo::ParseStrict(text);
     if (!number.ok()) {
         Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
                lumo::cli::DescribeParseError(number, text));
@@ -109,6 +127,8 @@ bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
 void Formatter::FormatWholeLine(std::string_view text, const Origin& origin) {
     if (RenderNumber(text, origin)) {
         output_.WriteRendered(sjis_);
+    } else if (kept_) {
+        WritePassed(text);
     }
     output_.EndLine();
 }
@@ -132,8 +152,48 @@ bool Formatter::HoldsDelimiter(bool csvSpecials) const {
     return false;
 }
 
+// Bytes of the input passed through, in the output encoding.
+void Formatter::WritePassed(std::string_view bytes) {
+    if (line_.input.encoding == line_.format.encoding) {
+        output_.WriteRaw(bytes);
+        return;
+    }
+    converted_.clear();
+    const std::size_t lacking = lumo::cli::AppendConvertedOrMarked(
+        bytes, line_.input.encoding, line_.format.encoding, converted_);
+    if (lacking != std::string_view::npos) {
+        Report("format: " + lumo::cli::Quote(bytes) + ": the character at byte " +
+               std::to_string(lacking + 1) + " has no Shift_JIS code; written as '?'");
+        outcome_.badInput = true;
+    }
+    output_.WriteRaw(converted_);
+}
+
+// A line whose bytes are not all characters of the input encoding is reported and not
+// written, so that the output never mixes two encodings.
+bool Formatter::CheckLine(std::string_view text, unsigned long long lineNumber) {
+    const std::size_t invalid = lumo::cli::FirstInvalidByte(text, line_.input.encoding);
+    if (invalid == std::string_view::npos) {
+        return true;
+    }
+    Report("format: line " + std::to_string(lineNumber) + ": " +
+           lumo::cli::DescribeInvalidLine(text, line_.input.encoding, invalid));
+    outcome_.badInput = true;
+    return false;
+}
+
+// The names of --field, found in the first header line.
+bool Formatter::ResolveNames(const std::vector<std::string>& header) {
+    std::string error;
+    if (!fields_.ResolveNames(header, error)) {
+        Report("format: --field: " + error);
+        return false;
+    }
+    return true;
+}
+
 void Formatter::ReportMissingField(unsigned long long lineNumber, std::size_t count) {
-    const std::size_t missing = line_.input.fields.FirstMissing(count);
+    const std::size_t missing = fields_.FirstMissing(count);
     if (missing != 0) {
         Report("format: line " + std::to_string(lineNumber) + ": no field " +
                std::to_string(missing) + " (the line has " + std::to_string(count) + ")");
@@ -144,14 +204,14 @@ void Formatter::ReportMissingField(unsigned long long lineNumber, std::size_t co
 void Formatter::ReportTooLong(unsigned long long lineNumber, const char* what) {
     Report("format: line " + std::to_string(lineNumber) + ": " + what + "longer than " +
            std::to_string(lumo::cli::LineReader::kMaxLineBytes) + " bytes" +
-           (line_.input.fields.empty() ? "" : "; passed through unchanged"));
+           (fields_.empty() ? "" : "; passed through unchanged"));
     outcome_.badInput = true;
 }
 
 // The chosen fields of a line split at the delimiter; a field that cannot be read stays as it
 // is. Splitting stops after the last field chosen: the rest is copied as it stands.
 void Formatter::FormatDelimited(std::string_view text, unsigned long long lineNumber) {
-    const lumo::cli::FieldSelection& fields = line_.input.fields;
+    const lumo::cli::FieldSelection& fields = fields_;
     const bool shiftJis = line_.input.encoding == lumo::TextEncoding::kShiftJis;
     const char delimiter = line_.input.delimiter;
     std::size_t written = 0;
@@ -170,7 +230,7 @@ void Formatter::FormatDelimited(std::string_view text, unsigned long long lineNu
                            " holds the delimiter; left unchanged (--csv quotes such fields)");
                     outcome_.badInput = true;
                 } else {
-                    output_.WriteRaw(text.substr(written, start - written));
+                    WritePassed(text.substr(written, start - written));
                     output_.WriteRendered(sjis_);
                     written = end;
                 }
@@ -185,14 +245,14 @@ void Formatter::FormatDelimited(std::string_view text, unsigned long long lineNu
         }
         start = delimiterAt + 1;
     }
-    output_.WriteRaw(text.substr(written));
+    WritePassed(text.substr(written));
 }
 
 // The chosen fields of a CSV record; a rendered field that holds the delimiter or a quote is
 // quoted. A quoted field that cannot be read (not closed, or bytes after its closing quote)
 // stays as it is.
 void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
-    const lumo::cli::FieldSelection& fields = line_.input.fields;
+    const lumo::cli::FieldSelection& fields = fields_;
     const std::string_view text = record.text;
     std::size_t written = 0;
     const std::size_t count = record.fields.size();
@@ -220,7 +280,7 @@ void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
         if (!RenderNumber(content, origin)) {
             continue;
         }
-        output_.WriteRaw(text.substr(written, at.begin - written));
+        WritePassed(text.substr(written, at.begin - written));
         if (HoldsDelimiter(true)) {
             // GetString and ToKanji write no quote; one would be doubled all the same.
             output_.WriteRaw("\"");
@@ -240,11 +300,11 @@ void Formatter::FormatCsv(const lumo::cli::CsvRecord& record) {
         written = at.end;
     }
     ReportMissingField(record.firstLine, count);
-    output_.WriteRaw(text.substr(written));
+    WritePassed(text.substr(written));
 }
 
 int Formatter::RunLines(lumo::cli::LineReader& reader) {
-    const bool fieldMode = !line_.input.fields.empty();
+    const bool fieldMode = !fields_.empty();
     bool passing = false;  // the line being read is passed through, however long
     reader.SetSpill([&](std::string_view bytes) {
         if (passing) {
@@ -261,10 +321,34 @@ int Formatter::RunLines(lumo::cli::LineReader& reader) {
             }
             output_.EndLine(fieldMode ? input.end : "\n");
         } else if (header) {
-            output_.WriteRaw(input.text);
+            if (number == 1 && !fields_.names().empty()) {
+                std::vector<std::string> names;
+                const bool shiftJis = line_.input.encoding == lumo::TextEncoding::kShiftJis;
+                for (std::size_t start = 0;;) {
+                    const std::size_t at = lumo::cli::FindDelimiter(
+                        input.text, start, line_.input.delimiter, shiftJis);
+                    const std::size_t end = at == std::string_view::npos ? input.text.size() : at;
+                    names.emplace_back();
+                    lumo::cli::AppendConverted(input.text.substr(start, end - start),
+                                               line_.input.encoding, lumo::TextEncoding::kUtf8,
+                                               names.back());
+                    if (at == std::string_view::npos) {
+                        break;
+                    }
+                    start = at + 1;
+                }
+                if (!ResolveNames(names)) {
+                    return lumo::cli::kExitUsage;
+                }
+            }
+            if (!fieldMode || CheckLine(input.text, number)) {
+                WritePassed(input.text);
+            }
             output_.EndLine(fieldMode ? input.end : "\n");
         } else if (fieldMode) {
-            FormatDelimited(input.text, number);
+            if (CheckLine(input.text, number)) {
+                FormatDelimited(input.text, number);
+            }
             output_.EndLine(input.end);
         } else {
             FormatWholeLine(input.text, Origin{"line", number, 0});
@@ -279,7 +363,8 @@ int Formatter::RunLines(lumo::cli::LineReader& reader) {
 
 int Formatter::RunCsv(lumo::cli::LineReader& reader) {
     lumo::cli::CsvRecordReader records(reader, line_.input.delimiter);
-    const std::size_t last = line_.input.fields.Last();
+    // Field names are found in the header first: until then every field is split.
+    const std::size_t last = fields_.names().empty() ? fields_.Last() : 0;
     records.StopAfter(last == lumo::cli::FieldSelection::kOpenEnd ? 0 : last);
     records.SetSpill([&](std::string_view bytes) { output_.WriteRaw(bytes); });
     lumo::cli::CsvRecord record;
@@ -289,8 +374,24 @@ int Formatter::RunCsv(lumo::cli::LineReader& reader) {
             if (!header) {
                 ReportTooLong(record.firstLine, "record ");
             }
+        } else if (!CheckLine(record.text, record.firstLine)) {
+            // not written: the output would mix two encodings
         } else if (header) {
-            output_.WriteRaw(record.text);
+            if (index == 1 && !fields_.names().empty()) {
+                std::vector<std::string> names;
+                for (const lumo::cli::CsvField& field : record.fields) {
+                    names.emplace_back();
+                    lumo::cli::AppendConverted(
+                        lumo::cli::CsvRecordReader::Unquote(record.text, field, scratch_),
+                        line_.input.encoding, lumo::TextEncoding::kUtf8, names.back());
+                }
+                if (!ResolveNames(names)) {
+                    return lumo::cli::kExitUsage;
+                }
+                const std::size_t stop = fields_.Last();
+                records.StopAfter(stop == lumo::cli::FieldSelection::kOpenEnd ? 0 : stop);
+            }
+            WritePassed(record.text);
         } else {
             FormatCsv(record);
         }
@@ -321,7 +422,7 @@ int Formatter::Run() {
         }
         return Finish(false);
     }
-    lumo::cli::UseBinaryStreams(!line_.input.fields.empty());
+    lumo::cli::UseBinaryStreams(!fields_.empty());
     const bool terminal = lumo::cli::HintAtTerminal("format", "numbers");
     output_.FlushEachLine(terminal);
     lumo::cli::FileSource source(stdin, terminal);

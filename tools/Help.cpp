@@ -9,7 +9,9 @@
 namespace {
 
 const char kBeforeFormatOptions[] = R"(Usage: lumonum calc [OPTION]... [EXPRESSION]...
+       lumonum calc --expr EXPR [OPTION]...  (over the lines of standard input)
        lumonum format [OPTION]... [NUMBER]...
+       lumonum sum --field LIST [OPTION]...
        lumonum --help | --version
 
 Decimal fixed-point arithmetic and rendering of business amounts with the
@@ -29,13 +31,18 @@ Commands:
            reported with its line number and gives an empty output line; the
            run goes on. With --field, only the chosen fields of each line are
            rendered.
+  sum      Add up the chosen --field fields of standard input exactly, and
+           print one total a field (its name first with --header), or with
+           --csv a line of names and one of totals; with --group-by one line
+           a key. A + that cuts digits to align is reported as calc does.
 With no operand and standard input a terminal, a one-line hint is printed on
 standard error and each result as soon as its line is typed.
 
 Numbers are read strictly: an optional sign, digits and at most one point
 (.5 and 5. are fine), spaces before and after, nothing else, and at most 18
-significant digits. 12abc, 1e5, 1,234 and "" are errors, never read as
-something else. A '\r' before the line end of standard input is ignored.
+significant digits. 12abc, 1e5 and 1,234 are errors, never read as something
+else; an empty line or field is kept as it is (see --empty). A '\r' before the
+line end of standard input is ignored.
 
 Rendering options (all may be combined):
 )";
@@ -43,7 +50,7 @@ Rendering options (all may be combined):
 const char kAfterFormatOptions[] =
     R"(N is a whole number from 0 to 32767; every width up to 32767 is padded.
 
-Input options (format):
+Input options (format, sum, calc --expr):
 )";
 
 const char kAfterInputOptions[] =

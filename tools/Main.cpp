@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
             return RunCalc(line);
         case Command::kFormat:
             return RunFormat(line);
+        case Command::kSum:
+            return RunSum(line);
         case Command::kHelp:
             PrintHelp(stdout);
             return WroteAll(stdout) ? kExitSuccess : kExitIoError;
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
         case Command::kNone:
             break;
     }
-    Report("no command given: use calc or format");
+    Report("no command given: use calc, format or sum");
     std::fputs("Try 'lumonum --help' for more information.\n", stderr);
     return kExitUsage;
 }

@@ -23,6 +23,10 @@ enum class ToolOption {
     kDelimiter,
     kCsv,
     kHeader,
+    kEmpty,
+    kGroupBy,
+    kExpr,
+    kAppend,
     kHelp,
     kVersion,
 };
@@ -44,17 +48,33 @@ constexpr ToolOptionEntry kToolOptions[] = {
      "(\xE5\x8D\x83\xE4\xBA\x8C\xE7\x99\xBE\xE4\xB8\x89\xE5\x8D\x81\xE5\x9B\x9B, "
      "\xE9\x87\x91\xE5\xA3\xB1\xE8\x90\xAC\xE5\x86\x86\xE4\xB9\x9F), as lumonum writes them"},
     {ToolOption::kInputEncoding, "input-encoding", 0, "ENC",
-     "utf-8 (the default) or shift_jis, for formatted\ninput and --field lines; with --field "
-     "the output\nfollows it"},
-    {ToolOption::kField, "field", 0, "LIST",
-     "render only these fields of each line, counted from 1:\n2, 2,4-5, -3 (1 to 3), 3- (3 on); "
-     "every other byte of\nthe line, its line end included, is passed through"},
-    {ToolOption::kDelimiter, "delimiter", 0, "C", "the one-byte field delimiter of --field (tab)"},
+     "utf-8 (the default) or shift_jis: the encoding of\nstandard input; its lines are "
+     "checked in it, and the\nbytes passed through converted when --encoding differs"},
+    {ToolOption::kField, "field", 'f', "LIST",
+     "render only these fields of each line, counted from 1:\n2, 2,4-5, -3 (1 to 3), 3- (3 on), "
+     "or by the name in\nthe header line (--header): 2,Amount; every other byte\nof the line, "
+     "its line end included, is passed through"},
+    {ToolOption::kDelimiter, "delimiter", 'd', "C",
+     "the one-byte field delimiter of --field (tab)"},
     {ToolOption::kCsv, "csv", 0, "",
      "CSV (RFC 4180) for --field: ',' unless --delimiter,\nquoted fields, \"\" for a quote, "
      "delimiters and line ends\ninside quotes; a rendered field that holds the\ndelimiter or a "
      "quote is quoted"},
-    {ToolOption::kHeader, "header", 0, "N", "pass the first N lines (with --csv, records) through"},
+    {ToolOption::kHeader, "header", 0, "[N]",
+     "pass the first N lines (with --csv, records) through;\nN is 1 when no number follows; the "
+     "first one names the\nfields"},
+    {ToolOption::kEmpty, "empty", 0, "WHAT",
+     "an empty field or line (or spaces only): keep (the\ndefault: passed through, no error), "
+     "error, or zero"},
+    {ToolOption::kGroupBy, "group-by", 0, "FIELD",
+     "sum: one total per value of this field (a number or a\nname), in the order the values "
+     "first appear"},
+    {ToolOption::kExpr, "expr", 0, "EXPR",
+     "calc: evaluate EXPR on each line (record) of standard\ninput, its fields named $N or by "
+     "their header name"},
+    {ToolOption::kAppend, "append", 0, "NAME",
+     "calc --expr: add the result as a last field, named NAME\nin the header line (without it, "
+     "only results are written)"},
     {ToolOption::kHelp, "help", 'h', "", "show this help and exit"},
     {ToolOption::kVersion, "version", 'V', "", "show the version and exit"},
 };
@@ -138,6 +158,7 @@ bool ApplyToolOption(const ToolOptionEntry& entry, const std::string& shown,
         error = "option " + shown + ": " + lumo::cli::Quote(value) + " is not " + expected;
         return false;
     };
+    std::string reason;
     switch (entry.id) {
         case ToolOption::kInput: {
             const std::string mode = Lower(value);
@@ -161,7 +182,6 @@ bool ApplyToolOption(const ToolOptionEntry& entry, const std::string& shown,
             return true;
         }
         case ToolOption::kField: {
-            std::string reason;
             if (!line.input.fields.Parse(value, reason)) {
                 error = "option " + shown + ": " + lumo::cli::Quote(value) +
                         " is not a field list such as 2 or 2,4-5 (" + reason + ")";
@@ -186,6 +206,34 @@ bool ApplyToolOption(const ToolOptionEntry& entry, const std::string& shown,
             line.input.headerLines = number;
             return true;
         }
+        case ToolOption::kEmpty: {
+            const std::string what = Lower(value);
+            if (what == "keep") {
+                line.input.empty = lumo::cli::EmptyCells::kKeep;
+            } else if (what == "error") {
+                line.input.empty = lumo::cli::EmptyCells::kError;
+            } else if (what == "zero") {
+                line.input.empty = lumo::cli::EmptyCells::kZero;
+            } else {
+                return badValue("keep, error or zero");
+            }
+            return true;
+        }
+        case ToolOption::kGroupBy:
+            if (!line.input.groupBy.Parse(value, reason) ||
+                line.input.groupBy.InListOrder().size() != 1 ||
+                line.input.groupBy.InListOrder()[0] == lumo::cli::FieldSelection::kOpenEnd) {
+                error = "option " + shown + ": " + lumo::cli::Quote(value) +
+                        " is not one field, a number or a name";
+                return false;
+            }
+            return true;
+        case ToolOption::kExpr:
+            line.input.expression = value;
+            return true;
+        case ToolOption::kAppend:
+            line.input.appendName = value;
+            return true;
         case ToolOption::kCsv:
             return true;
         case ToolOption::kHelp:
@@ -207,58 +255,124 @@ bool AddOperand(const std::string& argument, CommandLine& line, std::string& err
         line.command = lumo::cli::Command::kCalc;
     } else if (argument == "format") {
         line.command = lumo::cli::Command::kFormat;
+    } else if (argument == "sum") {
+        line.command = lumo::cli::Command::kSum;
     } else if (argument == "help") {
         line.command = lumo::cli::Command::kHelp;
     } else {
-        error =
-            "unknown command " + lumo::cli::Quote(argument) + " (the commands are calc and format)";
+        error = "unknown command " + lumo::cli::Quote(argument) +
+                " (the commands are calc, format and sum)";
         return false;
     }
     return true;
 }
 
+// The options of the tool that each command reads.
+bool CommandTakes(lumo::cli::Command command, bool rows, ToolOption id) {
+    switch (id) {
+        case ToolOption::kInput:
+        case ToolOption::kInputEncoding:
+        case ToolOption::kDelimiter:
+        case ToolOption::kCsv:
+        case ToolOption::kHeader:
+        case ToolOption::kEmpty:
+            return command != lumo::cli::Command::kCalc || rows;
+        case ToolOption::kField:
+            return command != lumo::cli::Command::kCalc;
+        case ToolOption::kGroupBy:
+            return command == lumo::cli::Command::kSum;
+        case ToolOption::kExpr:
+        case ToolOption::kAppend:
+            return command == lumo::cli::Command::kCalc;
+        case ToolOption::kHelp:
+        case ToolOption::kVersion:
+            return true;
+    }
+    return true;
+}
+
+const char* WhereItApplies(ToolOption id) {
+    switch (id) {
+        case ToolOption::kGroupBy:
+            return "applies to sum only";
+        case ToolOption::kExpr:
+            return "applies to calc only";
+        case ToolOption::kAppend:
+            return "needs calc --expr EXPR";
+        case ToolOption::kField:
+            return "applies to format and sum only";
+        default:
+            return "applies to format, sum and calc --expr only";
+    }
+}
+
 // Options that would do nothing where they stand are refused, each with what it needs: the
 // format options' own rules first, then those of the commands and the input.
 bool CheckCombinations(CommandLine& line, const Given& given, std::string& error) {
+    using lumo::cli::Command;
     const lumo::FormatOptionError fault = lumo::CheckFormatOptions(line.format);
     if (!fault.ok()) {
         error =
             "option " + lumo::DescribeFormatOptionError(fault, lumo::OptionSpelling::kCommandLine);
         return false;
     }
-    if (line.command == lumo::cli::Command::kCalc) {
+    const bool rows = given(ToolOption::kExpr);  // calc over the lines of standard input
+    if (given(ToolOption::kAppend) && !rows) {
+        error = "option --append needs calc --expr EXPR";
+        return false;
+    }
+    for (std::size_t i = 0; i < kToolOptionCount; ++i) {
+        const ToolOption id = static_cast<ToolOption>(i);
+        if (given(id) && !CommandTakes(line.command, rows, id)) {
+            error = "option " + Spelt(id) + " " + WhereItApplies(id);
+            return false;
+        }
+    }
+    if (line.command != Command::kFormat) {
         if (given(FormatOptionId::kTrim)) {
             error = "option " + Spelt(FormatOptionId::kTrim) + " applies to format only";
             return false;
         }
-        for (const ToolOption id :
-             {ToolOption::kInput, ToolOption::kInputEncoding, ToolOption::kField,
-              ToolOption::kDelimiter, ToolOption::kCsv, ToolOption::kHeader}) {
-            if (given(id)) {
-                error = "option " + Spelt(id) + " applies to format only";
-                return false;
-            }
-        }
-        line.format.trim = true;  // calc shows its results without trailing fraction zeros
+        // calc and sum show their results without trailing fraction zeros.
+        line.format.trim = true;
+    }
+    const bool reads = line.command == Command::kSum || rows || given(ToolOption::kField);
+    if (line.command == Command::kSum && !given(ToolOption::kField)) {
+        error = "sum needs --field LIST, the fields to add up";
+        return false;
+    }
+    if (line.command == Command::kCalc && !rows) {
         return true;
     }
-    for (const ToolOption id : {ToolOption::kDelimiter, ToolOption::kCsv}) {
-        if (given(id) && !given(ToolOption::kField)) {
-            error = "option " + Spelt(id) + " needs --field LIST, the fields to render";
-            return false;
+    if (line.command == Command::kFormat) {
+        for (const ToolOption id : {ToolOption::kDelimiter, ToolOption::kCsv}) {
+            if (given(id) && !given(ToolOption::kField)) {
+                error = "option " + Spelt(id) + " needs --field LIST, the fields to render";
+                return false;
+            }
         }
     }
     if (!line.operands.empty()) {
-        for (const ToolOption id : {ToolOption::kField, ToolOption::kHeader}) {
+        for (const ToolOption id : {ToolOption::kField, ToolOption::kHeader, ToolOption::kExpr}) {
             if (given(id)) {
-                error =
-                    "option " + Spelt(id) + " reads standard input: give no NUMBER after format";
+                error = "option " + Spelt(id) + " reads standard input: give no " +
+                        (line.command == Command::kCalc ? "EXPRESSION after calc"
+                                                        : "NUMBER after format");
                 return false;
             }
         }
+        if (line.command == Command::kSum) {
+            error = "sum reads standard input: give no operand";
+            return false;
+        }
     }
-    if (given(ToolOption::kInputEncoding) && !line.input.formatted && !given(ToolOption::kField)) {
+    if (given(ToolOption::kInputEncoding) && !line.input.formatted && !reads) {
         error = "option --input-encoding needs --input formatted or --field";
+        return false;
+    }
+    const bool named = !line.input.fields.names().empty() || !line.input.groupBy.names().empty();
+    if (named && line.input.headerLines == 0) {
+        error = "option --field: fields named by the header line need --header";
         return false;
     }
     if (given(ToolOption::kCsv)) {
@@ -270,20 +384,10 @@ bool CheckCombinations(CommandLine& line, const Given& given, std::string& error
             return false;
         }
     }
-    if (given(ToolOption::kField) && given(ToolOption::kInputEncoding)) {
-        // The other bytes of a line pass through unchanged, so the rendered fields are written
-        // in the encoding of the line.
-        if (given(FormatOptionId::kEncoding) && line.format.encoding != given.inputLineEncoding) {
-            error =
-                "options --encoding and --input-encoding differ, but with --field the "
-                "rest of each line passes through unchanged: give one encoding";
-            return false;
-        }
-        line.format.encoding = given.inputLineEncoding;
-    }
-    line.input.encoding = given(ToolOption::kInputEncoding) ? given.inputLineEncoding
-                          : given(ToolOption::kField)       ? line.format.encoding
-                                                            : lumo::TextEncoding::kUtf8;
+    // The input is UTF-8 unless --input-encoding says otherwise; the bytes passed through are
+    // converted when the output is in another encoding.
+    line.input.encoding =
+        given(ToolOption::kInputEncoding) ? given.inputLineEncoding : lumo::TextEncoding::kUtf8;
     return true;
 }
 
@@ -379,7 +483,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
         }
         const bool takesValue = format != nullptr ? format->kind != FormatOptionKind::kSwitch
                                                   : tool->valueName[0] != '\0';
-        if (takesValue && !hasValue) {
+        if (tool != nullptr && tool->id == ToolOption::kHeader && !hasValue) {
+            // --header alone is one line; a number after it is its count.
+            // A negative number is taken too, to be refused as a count.
+            const std::string next = i + 1 < argc ? argv[i + 1] : "";
+            const std::size_t from = next.size() > 1 && next[0] == '-' ? 1 : 0;
+            const bool count = next.size() > from &&
+                               next.find_first_not_of("0123456789", from) == std::string::npos;
+            value = count ? argv[++i] : "1";
+        } else if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 error = "option " + shown + " needs a value";
                 return false;
@@ -407,7 +519,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& line, std:
             return true;
         }
     }
-    if (line.command == Command::kCalc || line.command == Command::kFormat) {
+    if (line.command == Command::kCalc || line.command == Command::kFormat ||
+        line.command == Command::kSum) {
         return CheckCombinations(line, given, error);
     }
     return true;
@@ -433,7 +546,7 @@ std::string FormatOptionsHelp() {
 }
 
 std::string InputOptionsHelp() {
-    return ToolOptionsHelp(ToolOption::kInput, ToolOption::kHeader);
+    return ToolOptionsHelp(ToolOption::kInput, ToolOption::kAppend);
 }
 
 std::string OtherOptionsHelp() {

@@ -12,17 +12,28 @@
 namespace lumo {
 namespace cli {
 
-// How format reads standard input.
+// What an empty field or line (no text, or spaces only) stands for.
+enum class EmptyCells {
+    kKeep,   // passed through unchanged, no error (the default)
+    kError,  // a fault, as any text that is no number
+    kZero,   // the number 0
+};
+
+// How format, sum and calc --expr read standard input.
 struct InputOptions {
     bool formatted = false;  // --input formatted: lumo::ParseFormatted instead of ParseStrict
     TextEncoding encoding = TextEncoding::kUtf8;  // --input-encoding, for formatted input
     FieldSelection fields;                        // --field; empty: the whole line is a number
     char delimiter = '\t';                        // --delimiter, or ',' with --csv
     bool csv = false;                             // --csv: RFC 4180 records
-    unsigned long long headerLines = 0;           // --header N
+    unsigned long long headerLines = 0;           // --header [N]
+    EmptyCells empty = EmptyCells::kKeep;         // --empty
+    FieldSelection groupBy;                       // sum --group-by FIELD: one field
+    std::string expression;                       // calc --expr: an expression over fields
+    std::string appendName;                       // calc --append NAME: the new field's header
 };
 
-enum class Command { kNone, kCalc, kFormat, kHelp, kVersion };
+enum class Command { kNone, kCalc, kFormat, kSum, kHelp, kVersion };
 
 struct CommandLine {
     Command command = Command::kNone;

@@ -8,11 +8,13 @@ expect_input '1000\n2000' 0 '1,000\n2,000' format --comma                  # no 
 expect_input '1000\r\n2000\r\n' 0 '1,000\n2,000' format --comma           # CRLF line ends
 expect_input '  12  \n' 0 '12' format
 expect_input '' 0 '<none>' format --comma                                   # no input, no output
-expect_input '\n' 1 '' format
+expect_input '\n' 0 '' format                                               # an empty line is kept
+expect_input '\n  \n' 1 '\n' format --empty error
 expect_stderr 'format: line 1 "": no number (empty text)'
+expect_input '\n  \n7\n' 0 '0\n0\n7' format --empty zero
 
 # Bad lines keep their place; the run goes on; the status says that something failed.
-expect_input '1\nabc\n3\n\n5\n1.2.3\n-\n' 1 '1\n\n3\n\n5\n\n' format
+expect_input '1\nabc\n3\n\n5\n1.2.3\n-\n' 1 '1\n\n3\n\n5\n\n' format --empty error
 expect_stderr 'format: line 2 "abc": unexpected character '\''a'\'' at byte 1'
 expect_stderr 'format: line 4 "": no number (empty text)'
 expect_stderr 'format: line 6 "1.2.3": second decimal point at byte 4'

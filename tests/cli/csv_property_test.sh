@@ -81,7 +81,9 @@ for seed in range(40):
         text = text.rstrip("\r\n")  # a last record without a line end
     data = text.encode("utf-8")
 
-    arguments = [tool, "format", "--csv", "--field", ",".join(map(str, chosen))] + options
+    # Empty cells are faults here, as every other text that is no number.
+    arguments = [tool, "format", "--csv", "--empty", "error", "--field",
+                 ",".join(map(str, chosen))] + options
     run = subprocess.run(arguments, input=data, capture_output=True)
     name = "seed %d (%s)" % (seed, " ".join(arguments[1:]))
     if run.returncode not in (0, 1):

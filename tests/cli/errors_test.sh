@@ -19,8 +19,9 @@ expect_format_error 1 'argument 1 "1234567890123456789": more than 18 significan
 expect 0 '100000000000000000000' format 100000000000000000000
 expect_format_error 1 'argument 1 "10000000000000000001": more than 18 significant digits at byte 19' \
     format 10000000000000000001
-expect_format_error 1 'argument 1 "": no number (empty text)' format ''
-expect_format_error 1 'argument 1 "   ": no number (only spaces)' format '   '
+expect_format_error 1 'argument 1 "": no number (empty text)' format --empty error ''
+expect_format_error 1 'argument 1 "   ": no number (only spaces)' format --empty error '   '
+expect 0 '   ' format '   '  # an empty cell is kept unless --empty says otherwise
 # A long argument is shown cut, and quotes and backslashes are escaped.
 expect_format_error 1 "argument 1 \"$(printf '1%.0s' {1..60})\"...: unexpected character 'x' at byte 61" \
     format "$(printf '1%.0s' {1..60})xyz"
@@ -52,7 +53,7 @@ deep="$(printf '(%.0s' {1..200})1$(printf ')%.0s' {1..200})"
 expect 0 '1' calc "$deep"
 
 # Usage errors: status 2, a message and the pointer to --help.
-expect_error 2 'lumonum: no command given: use calc or format' --comma
+expect_error 2 'lumonum: no command given: use calc, format or sum' --comma
 expect_error 2 'lumonum: unknown command "frobnicate"' frobnicate 1
 expect_error 2 'lumonum: unknown option --bogus' format --bogus 1
 expect_error 2 'lumonum: unknown option -x' format -x 1
@@ -76,18 +77,23 @@ for option in --comma --yen --plus --full-width --dec-fill "--int-digits 3" "--f
     # shellcheck disable=SC2086
     expect_error 2 "option ${option%% *} does not apply to --kanji" format --kanji plain $option 5
 done
-for option in --trim "--input formatted" "--field 2" "--csv" "--header 1" "--delimiter ;" \
-    "--input-encoding shift_jis"; do
+expect_error 2 "option --trim applies to format only" calc --trim 1
+expect_error 2 "option --field applies to format and sum only" calc --field 2 1
+for option in "--input formatted" "--csv" "--header 1" "--delimiter ;" \
+    "--input-encoding shift_jis" "--empty zero"; do
     # shellcheck disable=SC2086
-    expect_error 2 "option ${option%% *} applies to format only" calc $option 1
+    expect_error 2 "option ${option%% *} applies to format, sum and calc --expr only" calc $option 1
 done
+expect_error 2 "option --group-by applies to sum only" format --group-by 1 --field 2
+expect_error 2 "option --append needs calc --expr EXPR" calc --append total 1
+expect_error 2 "sum needs --field LIST, the fields to add up" sum --csv
+expect_error 2 "option --field: fields named by the header line need --header" sum --field amount
+expect_error 2 'option --empty: "none" is not keep, error or zero' format --empty none
 expect_error 2 'option --csv needs --field LIST, the fields to render' format --csv
 expect_error 2 'option --delimiter needs --field LIST' format --delimiter ';'
 expect_error 2 'option --field reads standard input: give no NUMBER after format' format --field 2 5
 expect_error 2 'option --header reads standard input' format --header 1 5
 expect_error 2 'option --input-encoding needs --input formatted or --field' format --input-encoding shift_jis
-expect_error 2 'options --encoding and --input-encoding differ' \
-    format --field 1 --encoding utf-8 --input-encoding shift_jis
 expect_error 2 "option --delimiter: '\"' is the quote of --csv" format --csv --field 1 --delimiter '"'
 # Bad values of the new options.
 #             message                                                          arguments
@@ -108,7 +114,7 @@ expect_error 2 'option --header: "-1" is not a whole number'                    
 expect_error 2 'option --trim takes no value'                                    format --trim=yes 1
 
 # Bytes of the command line that are not printable are escaped in messages, never written raw.
-expect_error 2 'lumonum: unknown command "fr\x1B[2Job" (the commands are calc and format)' $'fr\e[2Job'
+expect_error 2 'lumonum: unknown command "fr\x1B[2Job" (the commands are calc, format and sum)' $'fr\e[2Job'
 expect_error 2 'lumonum: unknown option --x\x1B[2J' $'--x\e[2J' 1
 expect_error 2 'option --round: "\x1B[2J\x07" is not floor, up or half' format --round $'\e[2J\a' 1
 expect_error 2 'option --unit: "\x0D\x0A" is not thousand' format --unit $'\r\n' 1

@@ -41,9 +41,11 @@ expect_input 'amount\n1000\n' 0 'amount\n1,000' format --header 1 --comma
 # A field that cannot be read is reported with its line and field and kept; the run goes on.
 expect_input 'a\t12abc\n' 1 'a\t12abc' format --field 2 --comma
 expect_stderr 'format: line 1, field 2 "12abc": unexpected character '\''a'\'' at byte 3'
-expect_input '1000\t\n2000\tx\n' 1 '1,000\t\n2,000\tx' format --field 1-2 --comma
+expect_input '1000\t\n2000\tx\n' 1 '1,000\t\n2,000\tx' format --field 1-2 --comma --empty error
 expect_stderr 'format: line 1, field 2 "": no number (empty text)'
 expect_stderr 'format: line 2, field 2 "x": unexpected character'
+expect_input '1000\t\n' 0 '1,000\t' format --field 1-2 --comma   # an empty cell is kept
+expect_input '1000\t \n' 0 '1,000\t0' format --field 1-2 --comma --empty zero
 expect_input '1000\t2000\n1000\n\n' 1 '1000\t2,000\n1000\n' format --field 2 --comma
 expect_stderr 'format: line 2: no field 2 (the line has 1)'
 expect_stderr 'format: line 3: no field 2 (the line has 1)'
@@ -65,8 +67,9 @@ expect_input '"a\n""b""\nc",1000,"d,e"\n' 0 '"a\n""b""\nc","1,000","d,e"' format
 expect_input 'x;1234;y\n' 0 'x;1,234;y' format --csv --delimiter ';' --field 2 --comma
 expect_input 'x;-1234\n' 0 'x;マイナス千二百三十四' format --csv --delimiter ';' --field 2 --kanji plain
 expect_input 'id,amount\n1,-1500\n' 0 'id,amount\n1,"△¥1,500"' format --csv --header 1 --field 2 --triangle --yen --comma
-expect_input 'a,,b\n' 1 'a,,b' format --csv --field 2
+expect_input 'a,,b\n' 1 'a,,b' format --csv --field 2 --empty error
 expect_stderr 'format: line 1, field 2 "": no number (empty text)'
+expect_input 'a,,b\n' 0 'a,,b' format --csv --field 2
 # Faults of CSV itself: the field is kept and named by the line it starts on.
 expect_input 'x,"12"3,y\n' 1 'x,"12"3,y' format --csv --field 2
 expect_stderr 'format: line 1, field 2 "\"12\"3": text after the closing quote; left unchanged'
@@ -79,11 +82,14 @@ expect_input 'a,b\n1,x\n' 1 'a,b\n1,x' format --csv --header 1 --field 2
 expect_stderr 'format: line 2, field 2 "x"'
 
 # Shift_JIS lines: a delimiter byte of 0x40 or more inside a double-byte character is no
-# delimiter, and the rendered field is written in Shift_JIS like the rest of the line.
+# delimiter; the line is written in the output encoding (UTF-8 unless --encoding says otherwise),
+# the bytes passed through converted as well.
 expect_bytes '\x81\x7C|-1234\n' 0 '\x81\x7C|\x81\xA21,234\n' \
+    format --field 2 --delimiter '|' --input-encoding shift_jis --encoding shift_jis --triangle --comma
+expect_bytes '\x81\x7C|-1234\n' 0 '\xEF\xBC\x8D|\xE2\x96\xB31,234\n' \
     format --field 2 --delimiter '|' --input-encoding shift_jis --triangle --comma
 expect_bytes '\x8B\xE0\x8A\x7A\t\x81\xA2\x5C1,234\n' 0 '\x8B\xE0\x8A\x7A\t-1234\n' \
-    format --field 2 --input formatted --input-encoding shift_jis
+    format --field 2 --input formatted --input-encoding shift_jis --encoding shift_jis
 expect_bytes 'x\t1234\n' 0 'x\t\x5C1,234\n' format --field 2 --encoding shift_jis --yen --comma
 
 # Too long lines and records pass through unchanged with --field, and are reported.

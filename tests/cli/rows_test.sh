@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2016 # the $N of --expr are lumonum's fields, never the shell's
+# lumonum on exported tables: sum of fields (by number or header name, per --group-by key),
+# calc --expr over the fields of each line, empty cells, -d and -f, --header alone, and the
+# input encoding checked and converted.
+source "$(dirname "$0")/cli_lib.sh"
+
+sales='品名,数量,単価\nペン,3,120.5\n"ノート, A4",2,98\n消しゴム,,50\nペン,1,120.5\n'
+
+# sum: exact totals, one line per field; with --header the field's name first.
+expect_input '1\t10.25\n2\t0.75\n' 0 '3\n11' sum -f 1,2
+expect_input 'a;1\nb;2\n' 0 '3' sum -d ';' -f 2
+expect_input "$sales" 0 '数量,単価\n6,389' sum --csv --header -f 数量,単価
+expect_input 'a\tb\n1\t2\n' 0 'b\t2\na\t1' sum --header -f b,a
+expect_input "$sales" 0 '品名,数量,単価\nペン,4,241\n"ノート, A4",2,98\n消しゴム,0,50' \
+    sum --csv --header -f 2-3 --group-by 品名
+expect_input "$sales" 0 '品名,数量\nペン,4\n"ノート, A4",2\n消しゴム,0' \
+    sum --csv --header -f 数量 --group-by 1
+expect_input '1000\n2000.5\n' 0 '¥3,000.5' sum -f 1 --yen --comma
+# 0.1 added ten times is 1, exactly.
+expect_input '0.1\n0.1\n0.1\n0.1\n0.1\n0.1\n0.1\n0.1\n0.1\n0.1\n' 0 '1' sum -f 1
+# Empty cells add nothing unless --empty says otherwise; bad ones are reported.
+expect_input '1\n\n 2\n' 0 '3' sum -f 1
+expect_input '1\n\n2\n' 1 '3' sum -f 1 --empty error
+expect_stderr 'sum: line 2, field 1 "": no number (empty text)'
+expect_input '1\nx\n2\n' 1 '3' sum -f 1
+expect_stderr 'sum: line 2, field 1 "x": unexpected character'
+expect_input '1\t2\n3\n' 1 '4\n2' sum -f 1,2
+expect_stderr 'sum: line 2: no field 2 (the line has 1)'
+# The limits: a total beyond 18 digits is flagged, a value cut in its alignment reported.
+expect_input '999999999999999999\n1\n' 3 '1000000000000000000' sum -f 1
+expect_stderr 'sum: field 1: warning: the result reached the 18-digit limit'
+expect_input '1000000000000000\n0.001\n' 3 '1000000000000000' sum -f 1
+expect_stderr 'sum: field 1: warning: adding line 2 cut digits off the total or the value'
+expect_input 'a\n1\n' 2 '<none>' sum --header -f 合計
+expect_stderr 'sum: no field of the header line is named "合計"'
+
+# calc --expr: fields by name or $N; --append adds the result as a last field.
+expect_input "$sales" 0 '品名,数量,単価,金額\nペン,3,120.5,361.5\n"ノート, A4",2,98,196\n消しゴム,,50,\nペン,1,120.5,120.5' \
+    calc --csv --header --expr '数量 * 単価' --append 金額
+expect_input "$sales" 0 '361.5\n196\n\n120.5' calc --csv --header --expr '$2 * $3'
+expect_input 'q,p\n3,"1,000"\n' 0 'q,p,amount\n3,"1,000","3,000"' \
+    calc --csv --header --input formatted --expr 'q * p' --append amount --comma
+expect_input '3\t0.5\n2\tx\n' 1 '1.5\n' calc --expr '$1 * $2'
+expect_stderr 'calc: line 2: field 2 "x": unexpected character'
+expect_input '3\t0\n' 1 '' calc --expr '$1 / $2'
+expect_stderr 'calc: line 1: division by zero at byte 4 of --expr'
+expect_input 'a\n1\n' 1 '' calc --header --expr 'b + 1'
+expect_stderr 'no field of the header line is named "b"'
+expect_input '1000000000000000\t999999999999999.999\n' 3 '0.01' calc --expr '$1 - $2'
+expect_stderr "calc: line 1: warning: the '-' at byte 4 cut digits off an operand"
+expect_error 2 'option --expr reads standard input: give no EXPRESSION after calc' calc --expr '$1' 5
+
+# format: fields named by the header line; --header alone is one line.
+expect_input 'id,amount\n1,-1500\n' 0 'id,amount\n1,"△¥1,500"' \
+    format --csv --header --field amount --triangle --yen --comma
+expect_input 'id\tamount\n1\t2500\n' 0 'id\tamount\n1\t2,500' format --header -f amount --comma
+expect_input 'a\n1\n' 2 '<none>' format --csv --header --field total
+expect_stderr 'format: --field: no field of the header line is named "total"'
+expect_input 'x\n1000\n' 0 'x\n1,000' format --header --comma
+
+# The bytes passed through are checked in the input encoding and converted to the output's.
+expect_bytes() {
+    local input="$1" want_status="$2" want="$3"
+    shift 3
+    printf '%b' "$input" >"$work/stdin"
+    run_tool "$@"
+    checks=$((checks + 1))
+    printf '%b' "$want" >"$work/expected"
+    { [ "$status" = "$want_status" ] && cmp -s "$work/stdout" "$work/expected"; } ||
+        fail "lumonum $*: status $status, output $(od -An -tx1 "$work/stdout" | head -n 2)"
+}
+expect_bytes '\x8e\x52\x93\x63,-1234\r\n' 1 '\r\n' format --csv --field 2 --comma --yen --triangle
+expect_stderr 'format: line 1: not UTF-8 at byte 1 (0x8E); it reads as Shift_JIS: try --input-encoding shift_jis'
+expect_bytes '\x8e\x52\x93\x63,-1234\r\n' 0 '山田,"△¥1,234"\r\n' \
+    format --csv --field 2 --comma --yen --triangle --input-encoding shift_jis
+expect_bytes '山田,-1234\n' 0 '\x8e\x52\x93\x63,\x81\xa21234\n' \
+    format --csv --field 2 --triangle --encoding shift_jis
+expect_bytes '\x8e\x52\x93\x63,-1234\n' 0 '\x8e\x52\x93\x63,\x81\xa21234\n' \
+    format --csv --field 2 --triangle --input-encoding sjis --encoding cp932
+expect_bytes 'é,1\n' 1 '?,1\n' format --csv --field 2 --encoding shift_jis
+expect_stderr 'has no Shift_JIS code'
+finish

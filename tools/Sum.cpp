@@ -1,0 +1,332 @@
+// lumonum sum: exact totals of the chosen fields of standard input, for the whole input or
+// per value of a --group-by field, in the order the values first appear.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Batch.h"
+#include "Commands.h"
+#include "Diagnostics.h"
+#include "ExitStatus.h"
+#include "LineReader.h"
+#include "LineText.h"
+#include "LumoNumberExact.h"
+#include "Output.h"
+#include "Records.h"
+#include "Render.h"
+
+namespace {
+
+using lumo::cli::Report;
+
+// A total, and the first line whose value its alignment cut.
+struct Total {
+    CLumoNumber sum{0};
+    unsigned long long cutAt = 0;
+};
+
+struct Group {
+    std::string key;  // the --group-by field's text, in the input encoding
+    std::vector<Total> totals;
+};
+
+class Summer {
+public:
+    Summer(const lumo::cli::CommandLine& line, lumo::cli::Output& output)
+        : line_(line),
+          output_(output),
+          renderer_(lumo::cli::ShiftJisFormatter(line.format)),
+          fields_(line.input.fields),
+          groupBy_(line.input.groupBy) {}
+
+    int Run();
+
+private:
+    bool ReadHeader(const lumo::cli::InputRecord& record);
+    void Add(const lumo::cli::InputRecord& record);
+    Group& GroupOf(std::string_view key);
+    void WriteText(std::string_view text, bool csvQuoted);
+    void WriteTotal(const Total& total, const std::string& where);
+    void WriteResults();
+    std::string NameOf(std::size_t field) const;
+
+    const lumo::cli::CommandLine& line_;
+    lumo::cli::Output& output_;
+    lumo::NumberFormatter renderer_;
+    lumo::cli::FieldSelection fields_;
+    lumo::cli::FieldSelection groupBy_;
+    std::vector<std::size_t> order_;      // the fields in the order of the list
+    std::size_t keyField_ = 0;            // the --group-by field, or 0
+    std::vector<std::string> header_;     // the first header line's fields, in UTF-8
+    std::vector<std::string> headerRaw_;  // the same in the input encoding
+    std::vector<Group> groups_;
+    std::unordered_map<std::string, std::size_t> groupIndex_;
+    lumo::cli::Outcome outcome_;
+    std::string sjis_;
+    std::string converted_;
+};
+
+// The first header line names the fields: the names of the lists are looked up there.
+bool Summer::ReadHeader(const lumo::cli::InputRecord& record) {
+    header_ = lumo::cli::HeaderNames(record, line_.input.encoding);
+    headerRaw_.assign(record.fields.begin(), record.fields.end());
+    std::string error;
+    if ((!fields_.names().empty() && !fields_.ResolveNames(header_, error)) ||
+        (!groupBy_.names().empty() && !groupBy_.ResolveNames(header_, error))) {
+        Report("sum: " + error);
+        return false;
+    }
+    return true;
+}
+
+Group& Summer::GroupOf(std::string_view key) {
+    const auto found = groupIndex_.find(std::string(key));
+    if (found != groupIndex_.end()) {
+        return groups_[found->second];
+    }
+    groupIndex_.emplace(std::string(key), groups_.size());
+    groups_.push_back(Group{std::string(key), std::vector<Total>(order_.size())});
+    return groups_.back();
+}
+
+void Summer::Add(const lumo::cli::InputRecord& record) {
+    const std::string where = "sum: line " + std::to_string(record.line);
+    if (record.tooLong) {
+        Report(where + ": longer than " + std::to_string(lumo::cli::LineReader::kMaxLineBytes) +
+               " bytes");
+        outcome_.badInput = true;
+        return;
+    }
+    if (record.invalidAt != std::string_view::npos) {
+        Report(where + ": " +
+               lumo::cli::DescribeInvalidLine(record.text, line_.input.encoding, record.invalidAt));
+        outcome_.badInput = true;
+        return;
+    }
+    std::string_view key;
+    if (keyField_ != 0) {
+        if (keyField_ > record.fields.size()) {
+            Report(where + ": no field " + std::to_string(keyField_) + " (the line has " +
+                   std::to_string(record.fields.size()) + ")");
+            outcome_.badInput = true;
+            return;
+        }
+        key = record.fields[keyField_ - 1];
+    }
+    Group& group = GroupOf(key);
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const std::size_t field = order_[k];
+        if (field > record.fields.size()) {
+            Report(where + ": no field " + std::to_string(field) + " (the line has " +
+                   std::to_string(record.fields.size()) + ")");
+            outcome_.badInput = true;
+            continue;
+        }
+        const std::string_view text = record.fields[field - 1];
+        CLumoNumber value;
+        std::string reason;
+        const lumo::cli::FieldRead read = lumo::cli::ReadField(text, line_.input, value, reason);
+        if (read == lumo::cli::FieldRead::kFault) {
+            std::string message = where;
+            message.append(", field ").append(std::to_string(field)).append(" ");
+            message.append(lumo::cli::Quote(text)).append(": ").append(reason);
+            Report(message);
+            outcome_.badInput = true;
+            continue;
+        }
+        if (read == lumo::cli::FieldRead::kEmpty) {
+            continue;  // an empty cell adds nothing
+        }
+        Total& total = group.totals[k];
+        if (total.cutAt == 0 && lumo::AlignmentCutsDigits(total.sum, value)) {
+            total.cutAt = record.line;
+        }
+        total.sum = total.sum + value;
+    }
+}
+
+std::string Summer::NameOf(std::size_t field) const {
+    return field <= header_.size() ? header_[field - 1] : "field " + std::to_string(field);
+}
+
+// Text of the input (a name or a key) in the output encoding, quoted for CSV where it holds
+// the delimiter, a quote or a line end.
+void Summer::WriteText(std::string_view text, bool csvQuoted) {
+    converted_.clear();
+    if (lumo::cli::AppendConverted(text, line_.input.encoding, line_.format.encoding, converted_) !=
+        std::string_view::npos) {
+        Report("sum: " + lumo::cli::Quote(text) + " has a character that " +
+               (line_.format.encoding == lumo::TextEncoding::kShiftJis ? "Shift_JIS" : "UTF-8") +
+               " lacks; written as '?'");
+        outcome_.badInput = true;
+        converted_ = "?";
+    }
+    const bool quote =
+        csvQuoted && converted_.find_first_of(std::string("\"\r\n") + line_.input.delimiter) !=
+                         std::string::npos;
+    if (!quote) {
+        output_.WriteRaw(converted_);
+        return;
+    }
+    std::string quoted = "\"";
+    for (const char c : converted_) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    output_.WriteRaw(quoted + "\"");
+}
+
+void Summer::WriteTotal(const Total& total, const std::string& where) {
+    sjis_.clear();
+    const lumo::FormatNotes notes = renderer_.Append(total.sum, sjis_);
+    if (!notes.ok()) {
+        Report("sum: " + where + ": " + lumo::KanjiErrorText(notes.kanjiError));
+        outcome_.badInput = true;
+        return;
+    }
+    const bool quote = line_.input.csv && sjis_.find(line_.input.delimiter) != std::string::npos;
+    if (quote) {
+        output_.WriteRaw("\"");
+    }
+    output_.WriteRendered(sjis_);
+    if (quote) {
+        output_.WriteRaw("\"");
+    }
+    if (total.cutAt != 0) {
+        Report("sum: " + where + ": warning: adding line " + std::to_string(total.cutAt) +
+               " cut digits off the total or the value to align the two within 18 digits; the "
+               "total is not exact");
+        outcome_.warned = true;
+    }
+    if (notes.overflow || total.sum.IsOverflow() != 0) {
+        Report("sum: " + where + ": " + lumo::cli::kOverflowWarning);
+        outcome_.warned = true;
+    }
+    if (notes.digitsCut) {
+        Report("sum: " + where + ": " + lumo::cli::DigitsCutWarning(line_.format.intDigits));
+        outcome_.warned = true;
+    }
+}
+
+// One line per field (its name first, with --header), or with --csv a line of names and one
+// of totals; with --group-by one line per key: the key, then the totals.
+void Summer::WriteResults() {
+    const std::string delimiter(1, line_.input.delimiter);
+    const bool named = line_.input.headerLines > 0;
+    if (groups_.empty()) {
+        GroupOf("");
+    }
+    if (keyField_ == 0 && !line_.input.csv) {
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            if (named) {
+                WriteText(headerRaw_.size() >= order_[k] ? headerRaw_[order_[k] - 1] : "", false);
+                output_.WriteRaw(delimiter);
+            }
+            WriteTotal(groups_[0].totals[k], NameOf(order_[k]));
+            output_.EndLine();
+        }
+        return;
+    }
+    if (named) {
+        if (keyField_ != 0) {
+            WriteText(headerRaw_.size() >= keyField_ ? headerRaw_[keyField_ - 1] : "",
+                      line_.input.csv);
+        }
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            if (k > 0 || keyField_ != 0) {
+                output_.WriteRaw(delimiter);
+            }
+            WriteText(headerRaw_.size() >= order_[k] ? headerRaw_[order_[k] - 1] : "",
+                      line_.input.csv);
+        }
+        output_.EndLine();
+    }
+    for (const Group& group : groups_) {
+        if (keyField_ != 0) {
+            WriteText(group.key, line_.input.csv);
+        }
+        for (std::size_t k = 0; k < order_.size(); ++k) {
+            if (k > 0 || keyField_ != 0) {
+                output_.WriteRaw(delimiter);
+            }
+            std::string where = NameOf(order_[k]);
+            if (keyField_ != 0) {
+                where += ", key " + lumo::cli::Quote(group.key);
+            }
+            WriteTotal(group.totals[k], where);
+        }
+        output_.EndLine();
+    }
+}
+
+int Summer::Run() {
+    lumo::cli::UseBinaryStreams(true);
+    const bool terminal = lumo::cli::HintAtTerminal("sum", "lines");
+    lumo::cli::FileSource source(stdin, terminal);
+    lumo::cli::LineReader reader(source);
+    lumo::cli::RecordStream records(reader, line_.input);
+    lumo::cli::InputRecord record;
+    bool resolved = fields_.names().empty() && groupBy_.names().empty();
+    while (records.Next(record)) {
+        if (record.header) {
+            if (!resolved && !ReadHeader(record)) {
+                return lumo::cli::kExitUsage;
+            }
+            if (header_.empty()) {
+                header_ = lumo::cli::HeaderNames(record, line_.input.encoding);
+                headerRaw_.assign(record.fields.begin(), record.fields.end());
+            }
+            resolved = true;
+            continue;
+        }
+        if (order_.empty()) {
+            for (const std::size_t field : fields_.InListOrder()) {
+                if (field == lumo::cli::FieldSelection::kOpenEnd) {
+                    Report(
+                        "sum: --field: sum adds fields of closed lists (2, 2-4, a name), not "
+                        "open ranges");
+                    return lumo::cli::kExitUsage;
+                }
+                order_.push_back(field);
+            }
+            keyField_ = groupBy_.empty() ? 0 : groupBy_.InListOrder()[0];
+        }
+        Add(record);
+    }
+    if (!resolved) {
+        Report("sum: the input ends before its header line, which names the fields");
+        return lumo::cli::kExitBadInput;
+    }
+    if (order_.empty()) {
+        order_ = fields_.InListOrder();
+        keyField_ = groupBy_.empty() ? 0 : groupBy_.InListOrder()[0];
+    }
+    WriteResults();
+    if (!output_.Flush()) {
+        Report("sum: cannot write to standard output");
+        return lumo::cli::kExitIoError;
+    }
+    if (reader.failed()) {
+        Report("sum: cannot read standard input");
+        return lumo::cli::kExitIoError;
+    }
+    return outcome_.Status();
+}
+
+}  // namespace
+
+namespace lumo {
+namespace cli {
+
+int RunSum(const CommandLine& line) {
+    Output output(stdout, line.format.encoding);
+    Summer summer(line, output);
+    return summer.Run();
+}
+
+}  // namespace cli
+}  // namespace lumo
