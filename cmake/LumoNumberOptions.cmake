@@ -8,8 +8,9 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         target_compile_options(lumonumber_warnings INTERFACE -Werror)
     endif()
     # x87 arithmetic would round products twice; the floating-point constructors need IEEE
-    # single and double products, so 32-bit x86 builds use SSE2.
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86")
+    # single and double products, so 32-bit x86 builds use SSE2. Emscripten's toolchain names
+    # an x86 processor too, but WebAssembly has IEEE arithmetic and no such options.
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86" AND NOT EMSCRIPTEN)
         add_compile_options(-msse2 -mfpmath=sse)
     endif()
 elseif(MSVC)

@@ -16,7 +16,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <version>
 
 #include "LumoBase.h"
 #include "core/LumoInternal.h"
@@ -29,6 +31,22 @@ using detail::AddPlace;
 
 constexpr int kSignificantDigits = 17;
 
+// std::to_chars for floating point where the standard library has it; libc++ before 14 (the
+// WebAssembly build's) has only the integer forms, and there snprintf writes the same digits,
+// for its printf rounds the exact binary value as to_chars does with a precision.
+inline char* WriteDouble(char* first, char* last, double value, bool scientific, int precision) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::to_chars(first, last, value,
+                         scientific ? std::chars_format::scientific : std::chars_format::fixed,
+                         precision)
+        .ptr;
+#else
+    const int length = std::snprintf(first, static_cast<std::size_t>(last - first),
+                                     scientific ? "%.*e" : "%.*f", precision, value);
+    return first + (length < 0 ? 0 : length);
+#endif
+}
+
 // Number of fraction digits left, of `fractionDigits`, once the value is written as described
 // above and its trailing zeros are dropped.
 inline int CountFractionDigits(double value, int fractionDigits) {
@@ -36,9 +54,9 @@ inline int CountFractionDigits(double value, int fractionDigits) {
         return 0;
     }
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    *result.ptr = '\0';
+    char* const end =
+        WriteDouble(text, text + sizeof text, std::fabs(value), true, kSignificantDigits - 1);
+    *end = '\0';
     // text is "d.dddddddddddddddde[+-]XX": 17 digits, then the decimal exponent.
     int digits[kSignificantDigits];
     digits[0] = text[0] - '0';
@@ -47,7 +65,7 @@ inline int CountFractionDigits(double value, int fractionDigits) {
     }
     const char* exponentText = std::strchr(text, 'e') + 1;
     int exponent = 0;
-    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), end, exponent);
 
     // Digit i has the weight 10^(exponent - i); fraction position f has 10^-f.
     int fraction[16] = {};  // positions 1..15
@@ -78,9 +96,8 @@ inline int CountFractionDigits(double value, int fractionDigits) {
 // digits, truncated, at a negative place count, with the flag set. Such a value is an integer.
 inline CLumoNumber OverflowForm(double value) {
     char text[400];
-    const auto result =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, 0);
-    const long long digitCount = result.ptr - text;
+    const long long digitCount =
+        WriteDouble(text, text + sizeof text, std::fabs(value), false, 0) - text;
     long long leading = 0;
     for (int i = 0; i < 18; ++i) {
         leading = leading * 10 + (text[i] - '0');

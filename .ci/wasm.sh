@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The npm package lumonumber: installs Debian's emscripten, builds the package by the README's
+# command (cmake --workflow --preset wasm, the tarball in build/wasm/), installs the tarball
+# into js/ beside the pinned development packages of js/package-lock.json, runs the package's
+# tests (node --test) and tsc over the declarations, and the differential test: a million
+# random records and option sets rendered by the native library (built here, in
+# build/wasm-native) and by the package, byte for byte.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# shellcheck source=common.sh
+source .ci/common.sh
+
+NATIVE=build/wasm-native
+DIFFERENTIAL_RECORDS=1000000
+DIFFERENTIAL_OPTION_SETS=400
+
+install_wasm_dependencies() {
+    local missing=() package
+    for package in emscripten cmake g++ make; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+            missing+=("$package")
+    done
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    install_packages ${missing[@]+"${missing[@]}"}
+    node --version
+    emcc --version | head -n 1
+}
+
+build_package() {
+    rm -rf build/wasm
+    cmake --workflow --preset wasm
+    ls -l "build/wasm/lumonumber-$(project_version).tgz"
+}
+
+install_package() {
+    local tarball
+    tarball="$PWD/build/wasm/lumonumber-$(project_version).tgz"
+    (cd js && npm ci --no-audit --no-fund && npm install --no-save --no-audit --no-fund "$tarball")
+}
+
+package_tests() {
+    (cd js && node --test test/)
+}
+
+type_check() {
+    (cd js && npx --no-install tsc --version && npx --no-install tsc -p tsconfig.json)
+}
+
+differential_test() {
+    cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+        -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF \
+        -DLUMONUMBER_BUILD_TOOLS=OFF >/dev/null
+    cmake --build "$NATIVE" --target lumonumber
+    g++ -std=c++17 -O2 -Wall -Wextra -Wconversion -Werror -Iinclude -Ilumobase \
+        js/differential/NativeRender.cpp "$NATIVE/liblumonumber.a" -o "$NATIVE/native_render"
+    local seed
+    for seed in 20260101 7; do
+        "$NATIVE/native_render" "$seed" $((DIFFERENTIAL_RECORDS / 2)) "$DIFFERENTIAL_OPTION_SETS" \
+            >"$NATIVE/cases-$seed.txt"
+        node js/differential/differential.js "$NATIVE/cases-$seed.txt" \
+            js/node_modules/lumonumber/index.js
+    done
+}
+
+stage "wasm: Debian's emscripten and Node" install_wasm_dependencies
+stage "wasm: cmake --workflow --preset wasm (the npm tarball)" build_package
+stage "wasm: npm ci and the tarball installed" install_package
+stage "wasm: node --test" package_tests
+stage "wasm: tsc over the declarations" type_check
+stage "wasm: differential test against the native library, 1 M records" differential_test

@@ -1,0 +1,771 @@
+// lumonumber: the LumoNumber library in WebAssembly. Every computation, reading and rendering is
+// the C++ library's own, so that a page shows the bytes the server prints; this file only
+// carries values in and out of the module. The module is loaded by top-level await: once
+// `import` returns, everything is ready.
+import createLumoCore from "./lumonumber_core.mjs";
+
+async function wasmBytes() {
+  const url = new URL("./lumonumber_core.wasm", import.meta.url);
+  // Node's fetch reads no file: URLs, so Node reads the file itself.
+  if (url.protocol === "file:" && typeof process === "object" && process.versions?.node) {
+    const { readFile } = await import("node:fs/promises");
+    return readFile(url);
+  }
+  const response = await fetch(url);
+  if (!response.ok) {
+    throw new Error(`lumonumber: cannot load ${url}: HTTP ${response.status}`);
+  }
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+const core = await createLumoCore({ wasmBinary: await wasmBytes() });
+
+// -- Memory ----------------------------------------------------------------------------------
+
+// The views are made anew whenever the module's memory has grown (which replaces its buffer).
+let u8 = core.HEAPU8;
+let i32 = core.HEAP32;
+let u32 = core.HEAPU32;
+let i64 = core.HEAP64;
+function views() {
+  if (u8.buffer !== core.HEAPU8.buffer) {
+    u8 = core.HEAPU8;
+    i32 = core.HEAP32;
+    u32 = core.HEAPU32;
+    i64 = core.HEAP64;
+  }
+}
+
+// The exchange: records a, b, result and exact (16 bytes each), then status and position.
+const EXCHANGE = core._lumo_js_exchange();
+const A = EXCHANGE;
+const B = EXCHANGE + 16;
+const RESULT = EXCHANGE + 32;
+const EXACT = EXCHANGE + 48;
+const STATUS = (EXCHANGE + 64) >> 2;
+const POSITION = (EXCHANGE + 68) >> 2;
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder("utf-8", { fatal: true });
+
+// Writes text as UTF-8 into the module's input buffer; returns its length in bytes.
+function writeInput(text) {
+  const room = text.length * 3;
+  const address = core._lumo_js_input(room);
+  views();
+  return encoder.encodeInto(text, u8.subarray(address, address + room)).written;
+}
+
+function writeBytes(bytes) {
+  const address = core._lumo_js_input(bytes.length);
+  views();
+  u8.set(bytes, address);
+  return bytes.length;
+}
+
+function decodeAt(address, length) {
+  if (length < 24) {
+    let text = "";
+    for (let i = address; i < address + length; ++i) {
+      const byte = u8[i];
+      if (byte >= 0x80) {
+        return decoder.decode(u8.subarray(address, address + length));
+      }
+      text += String.fromCharCode(byte);
+    }
+    return text;
+  }
+  return decoder.decode(u8.subarray(address, address + length));
+}
+
+// The output of the last call, length bytes: UTF-8 text, or a copy of its bytes.
+function outputText(length) {
+  const address = core._lumo_js_output();
+  views();
+  return decodeAt(address, length);
+}
+
+function outputBytes(length) {
+  const address = core._lumo_js_output();
+  views();
+  return u8.slice(address, address + length);
+}
+
+// -- Errors ----------------------------------------------------------------------------------
+
+// The library's short English texts of its fault kinds, by family (0 parse, 1 kanji, 2
+// encode) and kind.
+const faultTexts = new Map();
+function faultText(family, kind) {
+  const key = family * 1000 + kind;
+  let text = faultTexts.get(key);
+  if (text === undefined) {
+    text = outputText(core._lumo_js_error_text(family, kind));
+    faultTexts.set(key, text);
+  }
+  return text;
+}
+
+function shown(value) {
+  const text = typeof value === "bigint" ? `${value}n` : typeof value === "string" ? JSON.stringify(value) : String(value);
+  return text.length > 60 ? `${text.slice(0, 60)}...` : text;
+}
+
+/**
+ * A value that is no number a LumoNumber holds exactly, or a text that Shift_JIS cannot
+ * hold. `kind` is the library's short text ("unexpected character"), `position` the offset
+ * of the fault in the text (UTF-16 code units, as string indexes count) or undefined for
+ * values without text, `value` what was read, `index` the item's index in formatMany.
+ */
+export class LumoError extends Error {
+  constructor(kind, position, value, index) {
+    let message = kind;
+    if (position !== undefined) {
+      message += ` at position ${position}`;
+    }
+    message += `: ${shown(value)}`;
+    if (index !== undefined) {
+      message = `item ${index}: ${message}`;
+    }
+    super(message);
+    this.name = "LumoError";
+    this.kind = kind;
+    this.position = position;
+    this.value = value;
+    this.index = index;
+  }
+}
+
+/**
+ * A sum or difference whose alignment cut digits off an operand, thrown by add and subtract
+ * with { exact: true }: `result` is what + gives, `exact` the exact value, or null when it
+ * needs more than 18 digits.
+ */
+export class DigitsCutError extends RangeError {
+  constructor(message, result, exact) {
+    super(message);
+    this.name = "DigitsCutError";
+    this.result = result;
+    this.exact = exact;
+  }
+}
+
+// -- Records ---------------------------------------------------------------------------------
+
+const RECORD = Symbol("record");
+
+function writeRecord(address, number) {
+  i64[address >> 3] = number.value;
+  i32[(address + 8) >> 2] = number.places;
+  i32[(address + 12) >> 2] = number.isOverflow() ? 1 : 0;
+}
+
+function readRecord(address) {
+  return new LumoNumber(RECORD, i64[address >> 3], i32[(address + 8) >> 2], i32[(address + 12) >> 2] !== 0);
+}
+
+// The shortest text that reads back as x (String(x)), in plain digits: "1e-7" becomes
+// "0.0000001", "1e+21" a 1 and 21 zeros. null for NaN and the infinities.
+function numberText(x) {
+  if (!Number.isFinite(x)) {
+    return null;
+  }
+  const text = String(x);
+  const e = text.indexOf("e");
+  if (e < 0) {
+    return text;
+  }
+  const sign = text[0] === "-" ? "-" : "";
+  const mantissa = text.slice(sign.length, e);
+  const point = mantissa.indexOf(".");
+  const digits = point < 0 ? mantissa : mantissa.slice(0, point) + mantissa.slice(point + 1);
+  const integerDigits = (point < 0 ? mantissa.length : point) + Number(text.slice(e + 1));
+  if (integerDigits <= 0) {
+    return `${sign}0.${"0".repeat(-integerDigits)}${digits}`;
+  }
+  if (integerDigits >= digits.length) {
+    return sign + digits + "0".repeat(integerDigits - digits.length);
+  }
+  return `${sign}${digits.slice(0, integerDigits)}.${digits.slice(integerDigits)}`;
+}
+
+const NOT_FINITE = "not a finite number";
+
+// Reads text into the exchange's result record, or throws LumoError. textual: the text is the
+// caller's own (so a position in it means something).
+function parseInto(text, formatted, original, textual) {
+  const error = core._lumo_js_parse(writeInput(text), formatted ? 1 : 0);
+  views();
+  if (error !== 0) {
+    throw new LumoError(faultText(0, error), textual ? i32[POSITION] : undefined, original);
+  }
+  return readRecord(RESULT);
+}
+
+function read(value) {
+  if (value instanceof LumoNumber) {
+    return value;
+  }
+  switch (typeof value) {
+    case "string":
+      return parseInto(value, false, value, true);
+    case "bigint":
+      return parseInto(value.toString(), false, value, false);
+    case "number": {
+      const text = numberText(value);
+      if (text === null) {
+        throw new LumoError(NOT_FINITE, undefined, value);
+      }
+      return parseInto(text, false, value, false);
+    }
+    default:
+      throw new TypeError(`lumonumber: cannot read a LumoNumber from ${value === null ? "null" : typeof value}`);
+  }
+}
+
+// -- The number ------------------------------------------------------------------------------
+
+const OPERATIONS = { add: 0, subtract: 1, multiply: 2, divide: 3, remainder: 4 };
+
+/**
+ * A signed decimal fixed-point number of at most 18 significant digits: the library's
+ * CLumoNumber, immutable. Read from a string (strictly: sign, digits, one point, spaces at
+ * the ends), a bigint, a number (read as its shortest round-trip text, String(x), so 0.1 is
+ * exactly 0.1; NaN and the infinities throw) or another LumoNumber.
+ */
+export class LumoNumber {
+  #value;
+  #places;
+  #overflow;
+
+  constructor(value = 0n, ...record) {
+    if (value === RECORD) {
+      [this.#value, this.#places, this.#overflow] = record;
+      return;
+    }
+    const number = read(value);
+    this.#value = number.#value;
+    this.#places = number.#places;
+    this.#overflow = number.#overflow;
+  }
+
+  /**
+   * value / 10^places, normalized as the library's SetLONGLONG normalizes (a value of 19
+   * digits or an 18-digit one at 18 places or more loses digits; 999999999999999999 at 0 is
+   * flagged). value must fit 64 bits and places 32; overflow sets the flag.
+   */
+  static fromParts(value, places, { overflow = false } = {}) {
+    if (typeof value !== "bigint" || BigInt.asIntN(64, value) !== value) {
+      throw new RangeError("lumonumber: fromParts needs a bigint value of 64 bits");
+    }
+    if (!Number.isInteger(places) || places !== (places | 0)) {
+      throw new RangeError("lumonumber: fromParts needs places within 32-bit integers");
+    }
+    core._lumo_js_from_parts(value, places);
+    views();
+    const number = readRecord(RESULT);
+    return overflow ? new LumoNumber(RECORD, number.#value, number.#places, true) : number;
+  }
+
+  /** The unscaled value (a bigint): 123.45 is 12345n at 2 places. */
+  get value() {
+    return this.#value;
+  }
+
+  /** The count of decimal places; negative for trailing integer zeros (5n at -2 is 500). */
+  get places() {
+    return this.#places;
+  }
+
+  /** The library's overflow flag: an integer part beyond 18 digits, or a flagged operand. */
+  isOverflow() {
+    return this.#overflow;
+  }
+
+  #binary(operation, other) {
+    views();
+    writeRecord(A, this);
+    writeRecord(B, read(other));
+    core._lumo_js_binary(operation);
+    views();
+    return readRecord(RESULT);
+  }
+
+  #checked(subtract, other, exact) {
+    if (!exact) {
+      return this.#binary(subtract ? OPERATIONS.subtract : OPERATIONS.add, other);
+    }
+    const operand = read(other);
+    views();
+    writeRecord(A, this);
+    writeRecord(B, operand);
+    const bits = core._lumo_js_checked(subtract ? 1 : 0);
+    views();
+    const result = readRecord(RESULT);
+    if ((bits & 1) === 0) {
+      return result;
+    }
+    const exactValue = (bits & 2) !== 0 ? readRecord(EXACT) : null;
+    throw new DigitsCutError(
+      `lumonumber: ${this} ${subtract ? "-" : "+"} ${operand} cuts digits in the alignment: ` +
+        `${result} instead of ${exactValue ?? "a value of more than 18 digits"}`,
+      result,
+      exactValue,
+    );
+  }
+
+  /**
+   * this + other, as the library's + gives it. With { exact: true }, a sum whose alignment cut
+   * digits off an operand throws DigitsCutError instead of returning the cut sum.
+   */
+  add(other, { exact = false } = {}) {
+    return this.#checked(false, other, exact);
+  }
+
+  /** this - other; { exact: true } as for add. */
+  subtract(other, { exact = false } = {}) {
+    return this.#checked(true, other, exact);
+  }
+
+  /** this * other: exact while it fits 18 digits, then the leading 18, truncated. */
+  multiply(other) {
+    return this.#binary(OPERATIONS.multiply, other);
+  }
+
+  /** this / other, truncated at the library's precision; a division by zero gives 0. */
+  divide(other) {
+    return this.#binary(OPERATIONS.divide, other);
+  }
+
+  /** The remainder with the sign of this; by zero it is this. */
+  remainder(other) {
+    return this.#binary(OPERATIONS.remainder, other);
+  }
+
+  negate() {
+    views();
+    writeRecord(A, this);
+    core._lumo_js_negate();
+    views();
+    return readRecord(RESULT);
+  }
+
+  /** -1, 0 or 1 as this is below, equal to or above other, by value (1.50 equals 1.5). */
+  compare(other) {
+    const operand = read(other);
+    views();
+    writeRecord(A, this);
+    writeRecord(B, operand);
+    return core._lumo_js_compare();
+  }
+
+  equals(other) {
+    return this.compare(other) === 0;
+  }
+
+  /**
+   * Rounded in mode ("floor" toward zero, "up" away from zero, "half" half away from zero) to
+   * `decimals` places, or at 10^intPosition, or to whole units when neither is given.
+   */
+  round(mode, { decimals, intPosition } = {}) {
+    if (decimals !== undefined && intPosition !== undefined) {
+      throw new RangeError("lumonumber: round takes decimals or intPosition, not both");
+    }
+    const given = decimals ?? intPosition ?? 0;
+    if (!Number.isInteger(given) || given < 0 || given > 32767) {
+      throw new RangeError(`lumonumber: round needs a whole number from 0 to 32767, not ${given}`);
+    }
+    if (typeof mode !== "string") {
+      throw new TypeError("lumonumber: the rounding mode is a string");
+    }
+    const length = writeInput(mode);
+    writeRecord(A, this);
+    const fault = core._lumo_js_round(length, decimals !== undefined ? -decimals : given);
+    if (fault !== 0) {
+      throw new RangeError(`lumonumber: ${outputText(fault)}`);
+    }
+    views();
+    return readRecord(RESULT);
+  }
+
+  /** The plain digits as GetString(0) writes them: no trailing fraction zeros ("1.5"). */
+  toString() {
+    views();
+    writeRecord(A, this);
+    const length = core._lumo_js_plain();
+    if (length < 0) {
+      throw new RangeError("lumonumber: the text of this number is longer than 16 MB");
+    }
+    return outputText(length);
+  }
+
+  toJSON() {
+    return this.toString();
+  }
+
+  /** The text with format options (an object or the text form); see format(). */
+  format(options) {
+    return format(this, options);
+  }
+
+  /** The kanji numerals in style ("plain", "financial", "digits", "receipt"); see toKanji(). */
+  toKanji(style, options) {
+    return toKanji(this, style, options);
+  }
+}
+
+// -- Options and formatters ------------------------------------------------------------------
+
+const OPTION_TABLE = Object.freeze(
+  JSON.parse(outputText(core._lumo_js_option_table())).map((entry) =>
+    Object.freeze({ ...entry, values: Object.freeze(entry.values) }),
+  ),
+);
+const OPTION_INDEX = new Map(OPTION_TABLE.map((entry, index) => [entry.name, index]));
+
+/**
+ * The format options, as the library's table has them: { name (the key, in camelCase), kind
+ * ("switch", "count", "flagWord", "choice"), values (a choice's names), help }.
+ */
+export function formatOptions() {
+  return OPTION_TABLE;
+}
+
+function describeKey(name, kind) {
+  switch (kind) {
+    case "switch":
+      return `${name} must be true or false`;
+    case "choice":
+      return `${name} must be a string`;
+    default:
+      return `${name} must be a number`;
+  }
+}
+
+const EXPECTED_TYPE = { switch: "boolean", count: "number", flagWord: "number", choice: "string" };
+
+function applyOption(name, value) {
+  const index = OPTION_INDEX.get(name);
+  if (index === undefined) {
+    throw new TypeError(`lumonumber: unknown format option "${name}"`);
+  }
+  const { kind } = OPTION_TABLE[index];
+  if (typeof value !== EXPECTED_TYPE[kind]) {
+    throw new TypeError(`lumonumber: ${describeKey(name, kind)}`);
+  }
+  let fault;
+  if (kind === "switch") {
+    fault = core._lumo_js_option_switch(index, value ? 1 : 0);
+  } else if (kind === "choice") {
+    fault = core._lumo_js_option_choice(index, writeInput(value));
+  } else {
+    fault = core._lumo_js_option_number(index, writeInput(String(value)));
+  }
+  if (fault !== 0) {
+    throw new RangeError(`lumonumber: ${outputText(fault)}`);
+  }
+}
+
+// A formatter in the module for options; the caller frees it (or a Formatter's registry does).
+function newFormatter(options) {
+  core._lumo_js_options_begin();
+  if (typeof options === "string") {
+    const fault = core._lumo_js_options_text(writeInput(options));
+    if (fault !== 0) {
+      throw new RangeError(`lumonumber: ${outputText(fault)}`);
+    }
+  } else if (typeof options === "object" && options !== null) {
+    for (const name of Object.keys(options)) {
+      const value = options[name];
+      if (value !== undefined) {
+        applyOption(name, value);
+      }
+    }
+  } else if (options !== undefined) {
+    throw new TypeError("lumonumber: the format options are an object or a string");
+  }
+  const formatter = core._lumo_js_formatter_new();
+  if (formatter === 0) {
+    views();
+    throw new RangeError(`lumonumber: ${outputText(i32[STATUS])}`);
+  }
+  return formatter;
+}
+
+function formatWith(formatter, shiftJis, value) {
+  const number = read(value);
+  views();
+  writeRecord(A, number);
+  const length = core._lumo_js_format(formatter);
+  if (length < 0) {
+    views();
+    throw new LumoError(faultText(1, i32[STATUS]), undefined, value);
+  }
+  return shiftJis ? outputBytes(length) : outputText(length);
+}
+
+const ERROR_MODES = new Set(["raise", "collect", "coerce"]);
+const INPUT_MODES = new Set(["strict", "formatted"]);
+const TAG_TEXT = 0;
+const TAG_RECORD = 1;
+const TAG_FAULT = 2;
+const KANJI_FAULT_BASE = 100;
+
+// Sorts the items into texts (strings, and numbers and bigints as their text), records
+// (LumoNumbers) and faults found here (NaN, other types).
+function layOut(values, count, texts, tags, numbers, faults) {
+  for (let i = 0; i < count; ++i) {
+    const value = values[i];
+    texts[i] = "";
+    if (typeof value === "string") {
+      texts[i] = value;
+    } else if (typeof value === "number") {
+      const text = numberText(value);
+      if (text === null) {
+        tags[i] = TAG_FAULT;
+        faults.set(i, { kind: NOT_FINITE, type: false });
+      } else {
+        texts[i] = text;
+      }
+    } else if (typeof value === "bigint") {
+      texts[i] = value.toString();
+    } else if (value instanceof LumoNumber) {
+      tags[i] = TAG_RECORD;
+      numbers.set(i, value);
+    } else {
+      tags[i] = TAG_FAULT;
+      faults.set(i, { kind: "unsupported type", type: true });
+    }
+  }
+}
+
+function formatManyWith(formatter, shiftJis, values, { errors = "raise", input = "strict" } = {}) {
+  if (!ERROR_MODES.has(errors)) {
+    throw new RangeError(`lumonumber: errors must be "raise", "collect" or "coerce", not ${shown(errors)}`);
+  }
+  if (!INPUT_MODES.has(input)) {
+    throw new RangeError(`lumonumber: input must be "strict" or "formatted", not ${shown(input)}`);
+  }
+  if (values === null || typeof values !== "object" || typeof values.length !== "number") {
+    throw new TypeError("lumonumber: formatMany takes an array or a typed array");
+  }
+  const count = values.length;
+  const texts = new Array(count);
+  const tags = new Uint8Array(count);
+  const numbers = new Map();
+  const faults = new Map();
+  layOut(values, count, texts, tags, numbers, faults);
+  const joined = texts.join("");
+
+  // One block for all items: ASCII texts are copied at once, other texts one by one.
+  let addresses = core._lumo_js_batch_items(count, joined.length);
+  views();
+  let block = u32.slice(addresses >> 2, (addresses >> 2) + 4);
+  let written = encoder.encodeInto(joined, u8.subarray(block[3], block[3] + joined.length));
+  const ascii = written.read === joined.length && written.written === joined.length;
+  if (!ascii) {
+    addresses = core._lumo_js_batch_items(count, joined.length * 3);
+    views();
+    block = u32.slice(addresses >> 2, (addresses >> 2) + 4);
+  }
+  const starts = block[1] >> 2;
+  let offset = 0;
+  i32[starts] = 0;
+  for (let i = 0; i < count; ++i) {
+    if (ascii) {
+      offset += texts[i].length;
+    } else if (texts[i].length > 0) {
+      const room = texts[i].length * 3;
+      offset += encoder.encodeInto(texts[i], u8.subarray(block[3] + offset, block[3] + offset + room)).written;
+    }
+    i32[starts + i + 1] = offset;
+  }
+  u8.set(tags, block[2]);
+  for (const [i, number] of numbers) {
+    writeRecord(block[0] + i * 16, number);
+  }
+
+  const header = core._lumo_js_format_many(formatter, count, input === "formatted" ? 1 : 0) >> 2;
+  views();
+  const [textAddress, textLength, endsAddress, statusesAddress, positionsAddress] = u32.slice(header, header + 5);
+  const ends = u32.subarray(endsAddress >> 2, (endsAddress >> 2) + count);
+  const statuses = i32.subarray(statusesAddress >> 2, (statusesAddress >> 2) + count);
+  const results = new Array(count);
+  if (shiftJis) {
+    for (let i = 0, start = 0; i < count; start = ends[i], ++i) {
+      results[i] = u8.slice(textAddress + start, textAddress + ends[i]);
+    }
+  } else {
+    const all = textLength === 0 ? "" : decoder.decode(u8.subarray(textAddress, textAddress + textLength));
+    for (let i = 0, start = 0; i < count; start = ends[i], ++i) {
+      results[i] = all.slice(start, ends[i]);
+    }
+  }
+
+  const collected = [];
+  for (let i = 0; i < count; ++i) {
+    const status = statuses[i];
+    if (status === 0) {
+      continue;
+    }
+    const value = values[i];
+    let error;
+    if (status < 0) {
+      const fault = faults.get(i);
+      error = fault.type
+        ? new TypeError(`lumonumber: item ${i}: cannot read a LumoNumber from ${value === null ? "null" : typeof value}`)
+        : new LumoError(fault.kind, undefined, value, i);
+      error.kind ??= fault.kind;
+    } else if (status >= KANJI_FAULT_BASE) {
+      error = new LumoError(faultText(1, status - KANJI_FAULT_BASE), undefined, value, i);
+    } else {
+      const position = typeof value === "string" ? i32[(positionsAddress >> 2) + i] : undefined;
+      error = new LumoError(faultText(0, status), position, value, i);
+    }
+    if (errors === "raise") {
+      throw error;
+    }
+    results[i] = null;
+    collected.push({ index: i, kind: error.kind, position: error.position, message: error.message });
+  }
+  return errors === "collect" ? { results, errors: collected } : results;
+}
+
+const registry = new FinalizationRegistry((formatter) => core._lumo_js_formatter_free(formatter));
+
+/**
+ * Format options worked out once, for many values: new Formatter({ comma: true, yen: true })
+ * or new Formatter("comma yen"). Its memory in the module is freed when it is garbage
+ * collected.
+ */
+export class Formatter {
+  #formatter;
+  #shiftJis;
+
+  constructor(options) {
+    this.#formatter = newFormatter(options);
+    this.#shiftJis = core._lumo_js_formatter_shift_jis(this.#formatter) !== 0;
+    registry.register(this, this.#formatter);
+  }
+
+  format(value) {
+    return formatWith(this.#formatter, this.#shiftJis, value);
+  }
+
+  formatMany(values, how) {
+    return formatManyWith(this.#formatter, this.#shiftJis, values, how);
+  }
+}
+
+// Formatters of the text forms used last, so that format(x, "comma yen") in a loop works
+// them out once.
+const textFormatters = new Map();
+const TEXT_FORMATTERS_KEPT = 32;
+
+function withFormatter(options, use) {
+  if (typeof options === "string") {
+    let entry = textFormatters.get(options);
+    if (entry === undefined) {
+      const formatter = newFormatter(options);
+      entry = { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0 };
+      if (textFormatters.size >= TEXT_FORMATTERS_KEPT) {
+        const [oldest, old] = textFormatters.entries().next().value;
+        textFormatters.delete(oldest);
+        core._lumo_js_formatter_free(old.formatter);
+      }
+      textFormatters.set(options, entry);
+    }
+    return use(entry.formatter, entry.shiftJis);
+  }
+  const formatter = newFormatter(options);
+  try {
+    return use(formatter, core._lumo_js_formatter_shift_jis(formatter) !== 0);
+  } finally {
+    core._lumo_js_formatter_free(formatter);
+  }
+}
+
+/**
+ * The text of value (anything the LumoNumber constructor reads) with format options: an object
+ * whose keys are the option table's names ({ comma: true, yen: true, round: "half", decimals: 0
+ * }) or the text form ("comma yen round=half decimals=0"). A string, or with encoding
+ * "shift_jis" the library's bytes as a Uint8Array. An unknown key or a value of the wrong type
+ * throws TypeError, a bad value or combination RangeError; kanji numerals that cannot be
+ * written throw LumoError.
+ */
+export function format(value, options) {
+  return withFormatter(options, (formatter, shiftJis) => formatWith(formatter, shiftJis, value));
+}
+
+/**
+ * Every value of an array or typed array, with the same options, in one call into the module.
+ * how.errors: "raise" (the first bad item throws, its index in .index), "coerce" (null for bad
+ * items) or "collect" ({ results, errors }, errors a list of { index, kind, position, message
+ * }); how.input: "strict" or "formatted" (texts read as parseFormatted reads them).
+ */
+export function formatMany(values, options, how) {
+  return withFormatter(options, (formatter, shiftJis) => formatManyWith(formatter, shiftJis, values, how));
+}
+
+/**
+ * Reads an amount as people and spreadsheets write it: "△¥1,234", "（１，２３４）",
+ * "金壱萬弐千参百四拾伍円也". Throws LumoError, its position in UTF-16 code units.
+ */
+export function parseFormatted(text) {
+  if (typeof text !== "string") {
+    throw new TypeError("lumonumber: parseFormatted reads a string");
+  }
+  return parseInto(text, true, text, true);
+}
+
+/**
+ * The kanji numerals of value in style ("plain" 一万二千, "financial" 壱萬弐千, "digits"
+ * 一二〇〇〇, "receipt" 金壱萬弐千円也), with the options that apply to them (round, decimals,
+ * intPosition, abs, triangle, triangleStyle, width, unit, align). LumoError when they cannot
+ * be written (a receipt of a negative or fractional amount, more than 20 integer digits).
+ */
+export function toKanji(value, style = "plain", options = {}) {
+  if (typeof options !== "object" || options === null) {
+    throw new TypeError("lumonumber: the kanji options are an object");
+  }
+  return format(value, { ...options, kanji: style });
+}
+
+/**
+ * The Shift_JIS (code page 932) bytes of text, for files that Japanese spreadsheets open:
+ * "¥" becomes 0x5C. A character that the code page lacks throws LumoError with its position;
+ * nothing is replaced or dropped.
+ */
+export function encodeShiftJis(text) {
+  if (typeof text !== "string") {
+    throw new TypeError("lumonumber: encodeShiftJis encodes a string");
+  }
+  const length = core._lumo_js_to_shift_jis(writeInput(text));
+  if (length < 0) {
+    views();
+    throw new LumoError(faultText(2, i32[STATUS]), i32[POSITION], text);
+  }
+  return outputBytes(length);
+}
+
+/**
+ * The text of Shift_JIS bytes, 0x5C read as the yen mark "¥" (or with { backslash: true } as
+ * "\"). Bytes that are no Shift_JIS character throw LumoError, unless { fatal: false }, which
+ * writes U+FFFD for them as TextDecoder does by default.
+ */
+export function decodeShiftJis(bytes, { fatal = true, backslash = false } = {}) {
+  if (!(bytes instanceof Uint8Array)) {
+    throw new TypeError("lumonumber: decodeShiftJis decodes a Uint8Array");
+  }
+  const length = core._lumo_js_from_shift_jis(writeBytes(bytes), backslash ? 1 : 0);
+  views();
+  const replaced = i32[STATUS];
+  const text = outputText(length);
+  if (fatal && replaced > 0) {
+    throw new LumoError(`${replaced} byte sequence(s) that are no Shift_JIS character`, undefined, bytes);
+  }
+  return text;
+}
+
+/** The version of the library inside. */
+export const version = outputText(core._lumo_js_version());

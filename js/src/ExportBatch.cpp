@@ -1,0 +1,165 @@
+// formatMany for JavaScript: every item in one call. JavaScript lays the items out in one
+// block (lumo_js_batch_items), the call renders them all into one text with the end of each
+// item's text, and a status per item.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Exchange.h"
+#include "Formatter.h"
+#include "LumoNumberText.h"
+
+namespace {
+
+// What JavaScript says an item is.
+enum ItemTag : std::uint8_t {
+    kTextItem = 0,    // text, read strictly or as a formatted amount
+    kRecordItem = 1,  // a record of a LumoNumber
+    kFaultyItem = 2,  // a value JavaScript could not read (NaN, a wrong type): skipped here
+};
+
+// A status of an item beyond the ParseError kinds: a kanji fault.
+constexpr std::int32_t kKanjiFaultBase = 100;
+
+// Room for the texts of amounts; longer texts are appended through the formatter's string form.
+constexpr std::size_t kQuickRoom = 128;
+
+struct Items {
+    std::vector<CLumoNumber> records;
+    std::vector<std::int32_t> starts;  // count + 1 byte offsets into text
+    std::vector<std::uint8_t> tags;
+    std::vector<char> text;
+};
+
+// Laid out as JavaScript reads it: addresses and a length, 32 bits each.
+struct BatchResult {
+    const char* text;
+    std::uint32_t textLength;
+    const std::uint32_t* ends;
+    const std::int32_t* statuses;
+    const std::int32_t* positions;
+};
+
+Items& TheItems() {
+    static Items items;
+    return items;
+}
+
+struct Results {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    std::vector<std::int32_t> statuses;
+    std::vector<std::int32_t> positions;
+    BatchResult header{};
+};
+
+Results& TheResults() {
+    static Results results;
+    return results;
+}
+
+// Reads item i into value; false with the status and position of its fault.
+bool ReadItem(const Items& items, std::size_t i, bool formatted, CLumoNumber& value,
+              std::int32_t& status, std::int32_t& position) {
+    switch (items.tags[i]) {
+        case kRecordItem:
+            value = items.records[i];
+            return true;
+        case kTextItem: {
+            const auto start = static_cast<std::size_t>(items.starts[i]);
+            const std::string_view text(items.text.data() + start,
+                                        static_cast<std::size_t>(items.starts[i + 1]) - start);
+            const lumo::ParseResult read =
+                formatted ? lumo::ParseFormatted(text, lumo::TextEncoding::kUtf8)
+                          : lumo::ParseStrict(text);
+            if (!read.ok()) {
+                status = static_cast<std::int32_t>(read.error);
+                position = lumo::js::Utf16Offset(text, read.position);
+                return false;
+            }
+            value = read.value;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for count items and textBytes bytes of their texts; writes the addresses of the
+// records (count x 16 bytes), the starts (count + 1 int32), the tags (count bytes) and the
+// text into the exchange's a record area as four int32, and returns that address.
+EMSCRIPTEN_KEEPALIVE std::uint32_t* lumo_js_batch_items(std::size_t count, std::size_t textBytes) {
+    Items& items = TheItems();
+    items.records.resize(count);
+    items.starts.assign(count + 1, 0);
+    items.tags.assign(count, kFaultyItem);
+    items.text.resize(textBytes == 0 ? 1 : textBytes);
+    static std::uint32_t addresses[4];
+    addresses[0] =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(items.records.data()));
+    addresses[1] =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(items.starts.data()));
+    addresses[2] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(items.tags.data()));
+    addresses[3] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(items.text.data()));
+    return addresses;
+}
+
+// Renders the count items of the last lumo_js_batch_items with the formatter, texts read as
+// formatted amounts when formatted is non-zero. The result: all texts one after the other
+// (UTF-8, or the Shift_JIS bytes), the end of each in UTF-16 code units (bytes for Shift_JIS),
+// and for each item its status (0, a ParseError, or 100 + a KanjiError; a faulty item keeps
+// -1) and the position of a parse fault in UTF-16 code units of its text. A faulty item's text
+// is empty.
+EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Formatter* formatter,
+                                                            std::size_t count, int formatted) {
+    const Items& items = TheItems();
+    Results& results = TheResults();
+    results.text.clear();
+    results.ends.assign(count, 0);
+    results.statuses.assign(count, 0);
+    results.positions.assign(count, 0);
+    const bool countUnits = !formatter->shiftJis && !formatter->formatter.WritesAsciiOnly();
+    std::size_t used = 0;
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        CLumoNumber value;
+        if (!ReadItem(items, i, formatted != 0, value, results.statuses[i], results.positions[i])) {
+            if (items.tags[i] == kFaultyItem) {
+                results.statuses[i] = -1;
+            }
+            results.ends[i] = static_cast<std::uint32_t>(units);
+            continue;
+        }
+        results.text.resize(used + kQuickRoom);
+        lumo::FormatNotes notes;
+        std::size_t length =
+            formatter->formatter.Format(value, &results.text[used], kQuickRoom, notes);
+        if (notes.ok() && length >= kQuickRoom) {
+            results.text.resize(used);
+            notes = formatter->formatter.Append(value, results.text);
+            length = results.text.size() - used;
+        }
+        if (!notes.ok()) {
+            results.statuses[i] = kKanjiFaultBase + static_cast<std::int32_t>(notes.kanjiError);
+            length = 0;
+        }
+        units += countUnits ? lumo::js::Utf16Length(std::string_view(&results.text[used], length))
+                            : length;
+        used += length;
+        results.ends[i] = static_cast<std::uint32_t>(units);
+    }
+    results.text.resize(used);
+    results.header.text = results.text.data();
+    results.header.textLength = static_cast<std::uint32_t>(used);
+    results.header.ends = results.ends.data();
+    results.header.statuses = results.statuses.data();
+    results.header.positions = results.positions.data();
+    return &results.header;
+}
+
+}  // extern "C"
