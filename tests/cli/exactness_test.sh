@@ -15,6 +15,12 @@ done <<'CASES'
 100000000000000000 + 0.0000000000000000001|100000000000000000|the '+' at byte 20 cut digits off an operand to align the two within 18 digits; its exact result needs more than 18 digits
 CASES
 
+# A zero at a negative place count counts as one digit: 7 is cut off, and said so.
+e20=100000000000000000000
+zero="0 * $e20 * $e20 * $e20 * $e20 * $e20 * $e20 * $e20"
+expect 3 "00000" calc "$zero + 7"
+expect_stderr "calc: warning: the '+' at byte 171 $cut; its exact result is 7"
+
 # Within 18 digits nothing is said, and the first cut of several is the one reported.
 expect 0 "100000000000000.999" calc "100000000000000 + 0.999"
 expect 0 "0.3" calc "0.1 + 0.2"
