@@ -100,9 +100,17 @@ run_differential_test() {
     echo "100000 values unchanged through the binary form"
 }
 
+run_sqlite_tests() {
+    bash database/sqlite/test/shell_test.sh build/database/sqlite
+    # Debian's interpreter: its sqlite3 module can load extensions.
+    LUMONUMBER_SQLITE_EXTENSION=build/database/sqlite/lumonumber \
+        /usr/bin/python3 -m unittest -v database/sqlite/test/test_sqlite_extension.py
+}
+
 stage "database: packages" install_database_dependencies
 stage "database: build (cmake --workflow --preset database) and install" build_and_install
 stage "database: start PostgreSQL" start_server
 stage "database: pg_regress" run_regression_suite
 stage "database: differential test against the library" run_differential_test
 stage "database: stop PostgreSQL" stop_server
+stage "database: SQLite from the sqlite3 shell and Python" run_sqlite_tests
