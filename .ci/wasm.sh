@@ -4,7 +4,9 @@
 # into js/ beside the pinned development packages of js/package-lock.json, runs the package's
 # tests (node --test) and tsc over the declarations, and the differential test: a million
 # random records and option sets rendered by the native library (built here, in
-# build/wasm-native) and by the package, byte for byte.
+# build/wasm-native) and by the package, byte for byte. Then the library's own C++ tests,
+# compiled by emscripten (the wasm-tests preset, build/wasm-tests) and run under Node by
+# ctest, but for the few named below with their reasons.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,9 +66,33 @@ differential_test() {
     done
 }
 
+# The C++ tests that cannot pass in WebAssembly, each with its reason.
+WASM_TEST_EXCLUSIONS=(
+    # The module is built without threads (no -pthread, no SharedArrayBuffer).
+    "GetStringThreads.ManyThreadsRenderTheSameTexts"
+    # It counts allocations of a 12-byte text, which 64-bit libstdc++ keeps in the string
+    # itself; wasm32's libc++ keeps at most 10 characters so, and allocates.
+    "Allocation.GetStringAllocatesOnlyItsResult"
+    # Its refusing operator new throws no bad_alloc into the C interface under this
+    # toolchain's libc++ (the test sees no refusal); the sibling test of every failed
+    # allocation, CInterfaceNoThrow.EveryFunctionSurvivesEveryFailedAllocation, runs.
+    "CInterfaceNoThrow.AllocatorRefusesOnDemand"
+    # The encoding fuzzer's oracle is iconv's CP932 converter, which emscripten's libc lacks.
+    "fuzz.encoding"
+)
+
+wasm_cpp_tests() {
+    local exclude
+    exclude="^($(IFS='|' && echo "${WASM_TEST_EXCLUSIONS[*]}"))\$"
+    cmake --preset wasm-tests >/dev/null
+    cmake --build --preset wasm-tests
+    ctest --test-dir build/wasm-tests --no-tests=error -E "${exclude//./\\.}"
+}
+
 stage "wasm: Debian's emscripten and Node" install_wasm_dependencies
 stage "wasm: cmake --workflow --preset wasm (the npm tarball)" build_package
 stage "wasm: npm ci and the tarball installed" install_package
 stage "wasm: node --test" package_tests
 stage "wasm: tsc over the declarations" type_check
 stage "wasm: differential test against the native library, 1 M records" differential_test
+stage "wasm: the C++ tests under Node (emscripten), with the named exclusions" wasm_cpp_tests
