@@ -1,7 +1,10 @@
 // lumonum calc: one expression and its result, or one expression a line of standard input.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "Batch.h"
 #include "Commands.h"
@@ -60,6 +63,21 @@ void ReportWarnings(const std::string& prefix, const CalcNotes& notes, short int
     if (notes.format.digitsCut) {
         Report(prefix + lumo::cli::DigitsCutWarning(integerWidth));
         outcome.warned = true;
+    }
+}
+
+// An unquoted * is expanded by the shell into the names of the files here: 2 * 3 becomes
+// "2 a.txt b.txt 3". An operand that names a file, in an expression that failed, says so.
+void ReportShellExpansion(const std::vector<std::string>& operands) {
+    for (const std::string& operand : operands) {
+        std::error_code error;
+        if (operand.find_first_of("0123456789+-*/%() ") == std::string::npos &&
+            std::filesystem::exists(operand, error)) {
+            Report("calc: hint: " + lumo::cli::Quote(operand) +
+                   " is the name of a file: the shell expands an unquoted * into the files' "
+                   "names; write '*' or \\*");
+            return;
+        }
     }
 }
 
@@ -126,6 +144,7 @@ int RunCalc(const CommandLine& line) {
     CalcNotes notes;
     std::string sjis;
     if (!EvaluateOne(expression, Quote(expression), renderer, sjis, notes, outcome)) {
+        ReportShellExpansion(line.operands);
         return outcome.Status();
     }
     output.WriteRenderedLine(sjis);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "text/Utf8.h"
+
 namespace {
 
 constexpr std::size_t kShownBytes = 60;
@@ -18,11 +20,22 @@ void AppendHex(unsigned char byte, std::string& out) {
     out += digits[byte & 0x0F];
 }
 
-// The escaped bytes of text, at most kShownBytes of them; true when text is longer.
+// The escaped text, at most kShownBytes bytes of it; true when text is longer. Characters of
+// valid UTF-8 beyond ASCII are shown as they are (but for the C1 controls); control bytes and
+// bytes of no character as \xHH.
 bool AppendEscaped(std::string_view text, std::string& out) {
     const std::size_t shown = text.size() > kShownBytes ? kShownBytes : text.size();
-    for (std::size_t i = 0; i < shown; ++i) {
+    std::size_t i = 0;
+    while (i < shown) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            const lumo::detail::Utf8Char c = lumo::detail::DecodeUtf8(text, i);
+            if (c.length != 0 && c.code >= 0xA0 && i + c.length <= shown) {
+                out.append(text.substr(i, c.length));
+                i += c.length;
+                continue;
+            }
+        }
         if (byte == '"' || byte == '\\') {
             out += '\\';
             out += static_cast<char>(byte);
@@ -32,6 +45,7 @@ bool AppendEscaped(std::string_view text, std::string& out) {
             out += "\\x";
             AppendHex(byte, out);
         }
+        ++i;
     }
     return shown < text.size();
 }
@@ -46,6 +60,17 @@ std::string Quote(std::string_view text) {
     const bool cut = AppendEscaped(text, quoted);
     quoted += cut ? "\"..." : "\"";
     return quoted;
+}
+
+std::string FormattedHint(std::string_view text, TextEncoding encoding) {
+    return ParseFormatted(text, encoding).ok() ? "; --input formatted reads it" : "";
+}
+
+std::string QuoteInput(std::string_view text, TextEncoding encoding) {
+    if (encoding == TextEncoding::kUtf8) {
+        return Quote(text);
+    }
+    return Quote(ShiftJisToUtf8(text, ShiftJisReading::kCodePage));
 }
 
 std::string Escape(std::string_view text) {
@@ -71,7 +96,11 @@ std::string DescribeParseError(const ParseResult& result, std::string_view text)
     }
     std::string message = ParseErrorText(result.error);
     if (result.error == ParseError::kUnexpectedCharacter && result.position < text.size()) {
-        message += " " + DescribeByte(static_cast<unsigned char>(text[result.position]));
+        const detail::Utf8Char c = detail::DecodeUtf8(text, result.position);
+        message += " ";
+        message += c.length > 1 && c.code >= 0xA0
+                       ? "'" + std::string(text.substr(result.position, c.length)) + "'"
+                       : DescribeByte(static_cast<unsigned char>(text[result.position]));
     }
     return message + " at byte " + std::to_string(result.position + 1);
 }

@@ -96,8 +96,11 @@ bool Formatter::RenderNumber(std::string_view text, const Origin& origin) {
         : line_.input.formatted ? lumo::ParseFormatted(text, line_.input.encoding)
                                 : lumo::ParseStrict(text);
     if (!number.ok()) {
-        Report("format: " + origin.Describe() + " " + lumo::cli::Quote(text) + ": " +
-               lumo::cli::DescribeParseError(number, text));
+        Report("format: " + origin.Describe() + " " +
+               lumo::cli::QuoteInput(text, line_.input.encoding) + ": " +
+               lumo::cli::DescribeParseError(number, text) +
+               (line_.input.formatted ? std::string()
+                                      : lumo::cli::FormattedHint(text, line_.input.encoding)));
         outcome_.badInput = true;
         return false;
     }

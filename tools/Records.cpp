@@ -71,7 +71,8 @@ FieldRead ReadField(std::string_view text, const InputOptions& input, CLumoNumbe
     const ParseResult number =
         input.formatted ? ParseFormatted(text, input.encoding) : ParseStrict(text);
     if (!number.ok()) {
-        reason = DescribeParseError(number, text);
+        reason = DescribeParseError(number, text) +
+                 (input.formatted ? std::string() : FormattedHint(text, input.encoding));
         return FieldRead::kFault;
     }
     value = number.value;

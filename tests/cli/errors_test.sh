@@ -9,7 +9,7 @@ expect_format_error 1 'argument 1 "1e5": unexpected character '\''e'\'' at byte 
 expect_format_error 1 'argument 1 "1,234": unexpected character '\'','\'' at byte 2' format 1,234
 expect_format_error 1 'argument 1 "1 2": unexpected character '\'' '\'' at byte 2' format '1 2'
 expect_format_error 1 'argument 1 "\x091": unexpected character 0x09 at byte 1' format $'\t1'
-expect_format_error 1 'argument 1 "\xEF\xBC\x91": unexpected character 0xEF at byte 1' format '１'
+expect_format_error 1 "argument 1 \"１\": unexpected character '１' at byte 1; --input formatted reads it" format '１'
 expect_format_error 1 'argument 1 "1.2.3": second decimal point at byte 4' format 1.2.3
 expect_format_error 1 'argument 1 "-": sign or point without digits at byte 1' format -- -
 expect_format_error 1 'argument 1 ".": sign or point without digits at byte 1' format .
@@ -105,7 +105,7 @@ expect_error 2 'option --field: "" is not a field list'                         
 expect_error 2 'option --field: "2x" is not a field list'                        format --field 2x
 expect_error 2 '(field numbers go up to 1000000000)'                             format --field 1000000001
 expect_error 2 'option --delimiter: "ab" is not one ASCII character other than a line end' format --field 1 --delimiter ab
-expect_error 2 'option --delimiter: "\xC3\xA9" is not one ASCII character'     format --field 1 --delimiter é
+expect_error 2 'option --delimiter: "é" is not one ASCII character'     format --field 1 --delimiter é
 expect_error 2 'option --input: "loose" is not strict or formatted'              format --input loose
 expect_error 2 'option --kanji: "roman" is not plain, financial, digits or receipt' format --kanji roman 1
 expect_error 2 'option --unit: "lakh" is not thousand'                           format --unit lakh 1

@@ -33,4 +33,8 @@ expect_input "1 + 2\n1000000000000000 - 999999999999999.999\n" 3 "3\n0.01" calc
 expect_stderr "calc: line 2 \"1000000000000000 - 999999999999999.999\": warning: the '-' at byte 18 $cut"
 checks=$((checks + 1))
 [ "$(grep -c warning "$work/stderr")" = 1 ] || fail "more than one warning: $(cat "$work/stderr")"
+# An unquoted * that the shell expanded into file names gets a hint.
+mkdir "$work/here" && touch "$work/here/notes.txt" && cd "$work/here" || exit 1
+expect_error 1 "calc: hint: \"notes.txt\" is the name of a file" calc 2 notes.txt 3
+cd - >/dev/null || exit 1
 finish

@@ -10,11 +10,11 @@ expect_input '¥1,234\n-¥1,234\n△1,234\n▲1,234\n(1,234)\n（１，２３４
 expect_input '１２３\n千二百三十四\n金壱萬円也\n二〇二六\n1,234.50円\n' \
                                               0 '123\n1,234\n10,000\n2,026\n1,234.50' format --input formatted --comma
 expect_input '¥1,234\n' 1 '' format
-expect_stderr 'format: line 1 "\xC2\xA51,234": unexpected character 0xC2 at byte 1'
+expect_stderr "format: line 1 \"¥1,234\": unexpected character '¥' at byte 1; --input formatted reads it"
 # Its faults, with the byte.
 expect_input '1,23\n1２\n二三百\n' 1 '\n\n' format --input formatted
 expect_stderr 'format: line 1 "1,23": commas not between groups of three digits at byte 5'
-expect_stderr 'format: line 2 "1\xEF\xBC\x92": '
+expect_stderr 'format: line 2 "1２": '
 expect_stderr 'format: line 3 "'
 # Shift_JIS input: the byte 0x5C is the yen mark there.
 expect_input '\x81\xA2\x5C1,234\n\x90\xE7\x93\xF1\x95\x53\n' 0 '-1234\n1200' \
