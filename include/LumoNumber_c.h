@@ -131,9 +131,9 @@ typedef struct LumoNumberC_CheckedSum {
 //   LumoNumberC_SubChecked({1000000000000000, 0, 0}, {999999999999999999, 3, 0})
 //     -> result {1, 2, 0}, digitsCut 1, exactFits 1, exact {1, 3, 0}
 LUMONUMBER_API LumoNumberC_CheckedSum LUMONUMBER_CALL LumoNumberC_AddChecked(LumoNumberC a,
-                                                                            LumoNumberC b);
+                                                                             LumoNumberC b);
 LUMONUMBER_API LumoNumberC_CheckedSum LUMONUMBER_CALL LumoNumberC_SubChecked(LumoNumberC a,
-                                                                            LumoNumberC b);
+                                                                             LumoNumberC b);
 // a * b: the 18 leading digits, truncated.              1234.5 * 3 -> {37035, 1, 0}
 LUMONUMBER_API LumoNumberC LUMONUMBER_CALL LumoNumberC_Mul(LumoNumberC a, LumoNumberC b);
 // a / b: 18 significant digits, truncated.   1 / 3 -> {333333333333333333, 18, 0}
