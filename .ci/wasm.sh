@@ -6,7 +6,9 @@
 # random records and option sets rendered by the native library (built here, in
 # build/wasm-native) and by the package, byte for byte. Then the library's own C++ tests,
 # compiled by emscripten (the wasm-tests preset, build/wasm-tests) and run under Node by
-# ctest, but for the few named below with their reasons.
+# ctest, but for the few named below with their reasons. Last, the invoice page of
+# examples/web/ in Debian's Chromium (headless, by playwright-core), checked against the
+# native lumonum, its screenshot left in build/wasm-native/invoice.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +21,7 @@ DIFFERENTIAL_OPTION_SETS=400
 
 install_wasm_dependencies() {
     local missing=() package
-    for package in emscripten cmake g++ make; do
+    for package in emscripten cmake g++ make chromium fonts-ipafont-gothic; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
             missing+=("$package")
     done
@@ -53,8 +55,8 @@ type_check() {
 differential_test() {
     cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
         -DLUMONUMBER_BUILD_TESTS=OFF -DLUMONUMBER_BUILD_EXAMPLES=OFF \
-        -DLUMONUMBER_BUILD_TOOLS=OFF >/dev/null
-    cmake --build "$NATIVE" --target lumonumber
+        -DLUMONUMBER_BUILD_TOOLS=ON >/dev/null
+    cmake --build "$NATIVE" --target lumonumber lumonum
     g++ -std=c++17 -O2 -Wall -Wextra -Wconversion -Werror -Iinclude -Ilumobase \
         js/differential/NativeRender.cpp "$NATIVE/liblumonumber.a" -o "$NATIVE/native_render"
     local seed
@@ -96,3 +98,10 @@ stage "wasm: node --test" package_tests
 stage "wasm: tsc over the declarations" type_check
 stage "wasm: differential test against the native library, 1 M records" differential_test
 stage "wasm: the C++ tests under Node (emscripten), with the named exclusions" wasm_cpp_tests
+
+browser_test() {
+    (cd js && node browser/invoice.js ../examples/web ../js/node_modules/lumonumber \
+        "../$NATIVE/tools/lumonum" "../$NATIVE/invoice.png")
+}
+
+stage "wasm: the invoice page in headless Chromium" browser_test
