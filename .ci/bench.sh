@@ -16,6 +16,8 @@ install_dependencies() {
     command -v cmake >/dev/null || missing+=(cmake)
     command -v g++ >/dev/null || missing+=(g++)
     [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+    command -v datamash >/dev/null || missing+=(datamash)
+    [ -x /usr/bin/python3 ] || missing+=(python3)
     local package
     for package in libbenchmark-dev libdfp-dev libboost-dev libfmt-dev libicu-dev locales; do
         dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -34,7 +36,7 @@ install_dependencies() {
 
 build() {
     cmake --preset bench -B "$BUILD"
-    cmake --build "$BUILD" --target lumonumber_bench lumonumber_differential_long_tests
+    cmake --build "$BUILD" --target lumonumber_bench lumonumber_differential_long_tests lumonum
 }
 
 run_benchmarks_briefly() {
@@ -56,6 +58,13 @@ run_benchmarks_briefly() {
     rm -f "$log"
 }
 
+sum_benchmark() {
+    # A million lines take a tenth of a second per run: large enough to be stable, a few
+    # seconds in all. lumonum's total must be exact; the 4x target is printed, not yet
+    # enforced (--enforce): sum is about as fast as datamash today.
+    bash bench/sum_batch.sh "$BUILD/tools/lumonum" 1000000
+}
+
 long_differential_tests() {
     ctest --test-dir "$BUILD" -L long
 }
@@ -63,6 +72,7 @@ long_differential_tests() {
 stage "install benchmark dependencies" install_dependencies
 stage "bench preset: configure and build (GCC, Release)" build
 stage "benchmarks, each run once briefly" run_benchmarks_briefly
+stage "lumonum sum against datamash and awk, 1,000,000 lines" sum_benchmark
 stage "long differential tests (ctest -L long)" long_differential_tests
 echo
 echo "benchmarks and long differential tests passed in $SECONDS s"
