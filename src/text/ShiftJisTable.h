@@ -30,6 +30,14 @@ constexpr int kUnicodePageCount = 107;
 extern const unsigned char kUnicodePage[256];
 extern const unsigned short kUnicodeToCp932Pages[kUnicodePageCount][256];
 
+// The same codes as kUnicodeToCp932Pages, for a code point from U+0080 to U+FFFF, from a table
+// that the first call works out from kCp932DoubleByteRows (in src/text/Cp932Encoder.cpp):
+// the lowest code by the order above, the single bytes 0xA1..0xDF, and the look-alikes listed
+// below. Builds that define LUMONUMBER_CP932_ENCODER_AT_RUNTIME (the WebAssembly package, whose
+// download the compiled-in table would make a third larger) use it instead of that table; the
+// first call takes some tens of microseconds and 54 KB of static memory, and is thread-safe.
+unsigned UnicodeToShiftJisWorkedOut(char32_t codePoint);
+
 // The code point of the double-byte character lead, trail of code page 932: JIS X 0208, NEC
 // row 13, the NEC-selected and the IBM extensions, and the user-defined area 0xF040..0xF9FC as
 // the private-use code points U+E000..U+E757. 0 for a pair that is no character, whatever the
@@ -60,7 +68,11 @@ inline unsigned UnicodeToShiftJis(char32_t codePoint) {
     if (codePoint > 0xFFFF) {
         return 0;
     }
+#if defined(LUMONUMBER_CP932_ENCODER_AT_RUNTIME)
+    return UnicodeToShiftJisWorkedOut(codePoint);
+#else
     return kUnicodeToCp932Pages[kUnicodePage[codePoint >> 8]][codePoint & 0xFF];
+#endif
 }
 
 }  // namespace detail
