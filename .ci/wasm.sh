@@ -21,7 +21,7 @@ DIFFERENTIAL_OPTION_SETS=400
 
 install_wasm_dependencies() {
     local missing=() package
-    for package in emscripten cmake g++ make chromium fonts-ipafont-gothic; do
+    for package in emscripten cmake g++ make terser chromium fonts-ipafont-gothic; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
             missing+=("$package")
     done
@@ -36,6 +36,23 @@ build_package() {
     rm -rf build/wasm
     cmake --workflow --preset wasm
     ls -l "build/wasm/lumonumber-$(project_version).tgz"
+}
+
+# What a page downloads: the package's JavaScript and its .wasm, at most 64 KB after gzip.
+PACKAGE_GZIP_LIMIT=65536
+
+package_size() {
+    local file size total=0
+    for file in index.js lumonumber_core.mjs lumonumber_core.wasm; do
+        size=$(gzip -9 -c "build/wasm/package/$file" | wc -c)
+        printf '%-22s %7d bytes, %6d after gzip\n' "$file" "$(wc -c <"build/wasm/package/$file")" "$size"
+        total=$((total + size))
+    done
+    echo "together ${total} bytes after gzip (at most ${PACKAGE_GZIP_LIMIT})"
+    if ((total > PACKAGE_GZIP_LIMIT)); then
+        echo "the package's JavaScript and .wasm are over ${PACKAGE_GZIP_LIMIT} bytes after gzip" >&2
+        return 1
+    fi
 }
 
 install_package() {
@@ -93,9 +110,18 @@ wasm_cpp_tests() {
 
 stage "wasm: Debian's emscripten and Node" install_wasm_dependencies
 stage "wasm: cmake --workflow --preset wasm (the npm tarball)" build_package
+stage "wasm: the package's JavaScript and .wasm within 64 KB after gzip" package_size
 stage "wasm: npm ci and the tarball installed" install_package
 stage "wasm: node --test" package_tests
 stage "wasm: tsc over the declarations" type_check
+
+# The speed rows of js/bench/bench.js against Intl.NumberFormat over decimal.js, kansuji and
+# @geolonia/japanese-numeral: every peer's texts are compared with the package's first, and a
+# difference fails the stage; the figures are printed, the speed targets not yet required.
+benchmarks() {
+    (cd js && node bench/bench.js)
+}
+stage "wasm: benchmarks against Intl.NumberFormat, kansuji and japanese-numeral" benchmarks
 stage "wasm: differential test against the native library, 1 M records" differential_test
 stage "wasm: the C++ tests under Node (emscripten), with the named exclusions" wasm_cpp_tests
 
