@@ -17,71 +17,13 @@
 #include "FuzzSupport.h"
 #include "LineReader.h"
 #include "LumoNumber.h"
+#include "MemorySources.h"
 
 namespace {
 
-// Bytes for a message: printable ASCII as it is, anything else as \xHH.
-std::string Escape(std::string_view bytes) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string shown = "\"";
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '"') {
-            shown += c;
-        } else {
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0x0F];
-        }
-    }
-    return shown + "\"";
-}
-
-// Memory handed out in reads of random sizes, as a pipe does.
-class PieceSource final : public lumo::cli::ByteSource {
-public:
-    PieceSource(std::string_view text, unsigned seed) : text_(text), state_(seed | 1U) {}
-
-    std::size_t Read(char* data, std::size_t size) override {
-        const std::size_t left = text_.size() - position_;
-        std::size_t count = 1 + static_cast<std::size_t>(Random() % 23U);
-        count = count < size ? count : size;
-        count = count < left ? count : left;
-        text_.copy(data, count, position_);
-        position_ += count;
-        return count;
-    }
-    bool Failed() const override { return false; }
-
-private:
-    unsigned Random() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
-    unsigned state_;
-};
-
-class WholeSource final : public lumo::cli::ByteSource {
-public:
-    explicit WholeSource(std::string_view text) : text_(text) {}
-
-    std::size_t Read(char* data, std::size_t size) override {
-        const std::size_t count = text_.size() - position_ < size ? text_.size() - position_ : size;
-        text_.copy(data, count, position_);
-        position_ += count;
-        return count;
-    }
-    bool Failed() const override { return false; }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
+using lumo::detail::Escape;
+using lumo::detail::PieceSource;
+using lumo::detail::WholeSource;
 
 struct LineSeen {
     std::string text;
