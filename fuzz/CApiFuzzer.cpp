@@ -365,13 +365,13 @@ private:
         std::string expected;
         if (error == LUMO_PARSE_NO_MEMORY)
             expected = "out of memory";
-        else if (error >= LUMO_PARSE_OK && error <= LUMO_PARSE_UNBALANCED_PARENTHESIS)
+        else if (error >= LUMO_PARSE_OK && error <= LUMO_PARSE_TEXT_AFTER_AMOUNT)
             expected = lumo::ParseErrorText(static_cast<lumo::ParseError>(error));
         LUMO_FUZZ_CHECK(message != nullptr && expected == message,
                         "LumoNumberC_ParseErrorText(" + std::to_string(error) + ") gave \"" +
                             (message == nullptr ? "(null)" : message) + "\"");
         LUMO_FUZZ_CHECK(error == LUMO_PARSE_OK || error < -1 ||
-                            error > LUMO_PARSE_UNBALANCED_PARENTHESIS || !expected.empty(),
+                            error > LUMO_PARSE_TEXT_AFTER_AMOUNT || !expected.empty(),
                         "error kind " + std::to_string(error) + " has no text");
     }
 

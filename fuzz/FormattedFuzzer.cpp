@@ -4,21 +4,25 @@
 // Input: a byte of options, then either tokens or raw bytes. Bit 0 of the options picks the
 // encoding (Shift_JIS or UTF-8); bit 1 reads the rest as tokens (one byte each: a half-width
 // or full-width digit, or one of the pieces of an amount: spaces, 金, yen marks, signs,
-// brackets, points, commas, 円, 也, a kanji numeral, a stray byte), else as the text itself.
-// After the text, a record and render arguments for the read-back check.
+// brackets, points, commas, 円, 也, kanji units and group marks, the byte order mark, a kanji
+// numeral, a stray byte), else as the text itself. After the text, a record and render
+// arguments for the read-back check.
 //
 // The grammar covers amounts in Arabic digits, half-width or full-width, with their marks:
-// spaces at both ends, 金, one yen mark and one sign (- － − △ ▲ マイナス +, or brackets) in
-// either order, digits with one point and commas between groups of three, then 円, the closing
-// bracket and 也. It gives the error kind and the byte offset of the first fault: a byte that
-// is no part of an amount (a space inside it, a second yen mark, a byte that is no character
-// of the encoding), a second point, a second sign, a sign after the number, mixed widths, bad
-// grouping, an unbalanced bracket, no digits, too many digits; and for good text the record,
+// a byte order mark first (UTF-8), spaces at both ends, 金, one yen mark and one sign (- － −
+// △ ▲ マイナス +, or brackets) in either order with one space after them, digits with one
+// point and commas between groups of three, with or without kanji units (each part's digits
+// placed by its unit's power of ten), the minus behind the number and the "no fraction"
+// ending, one space and 円, 円, the closing bracket and 也. It gives the error kind and the
+// byte offset of the first fault: a byte that is no part of an amount (a second space, a
+// second yen mark, a byte that is no character of the encoding), text after the amount, a
+// second point, a second sign, a sign after the number, mixed widths, bad grouping, units out
+// of order, an unbalanced bracket, no digits, too many digits; and for good text the record,
 // as ParseStrict reads the plain digits. It leaves out what the header does not settle, and
 // then only the invariants are checked: texts with kanji numerals or other characters beyond
-// these pieces, repeated or misplaced 円 and 也, a sign or a closing bracket that closes nothing
-// after spaces that follow the number, and faults found only at the end of a text that has an
-// earlier one (an unclosed bracket, no digits).
+// these pieces, 金 anywhere but first, 円, 也 or a closing bracket before the number, the
+// offset of too many digits with units (the kind is checked), and faults found only at the
+// end of a text that has an earlier one (an unclosed bracket, no digits).
 //
 // The read-back: the record rendered with every mark and form GetString has (grouping, yen,
 // sign, triangle, plus, full width, alignment) reads as the plain rendering with the same
@@ -30,6 +34,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -58,6 +63,8 @@ enum class Kind {
     kComma,
     kEn,
     kNari,
+    kUnit,     // a kanji unit or group mark after Arabic digits: 十 百 千 万 億 兆 京 ...
+    kBom,      // the byte order mark U+FEFF
     kOther,    // a character or byte that is no part of an amount
     kUnknown,  // a character the grammar does not cover (kanji numerals among them)
 };
@@ -68,12 +75,15 @@ struct Token {
     std::size_t length;
     int digit = 0;  // for kDigit
     bool fullWidth = false;
+    int power = 0;        // for kUnit: its power of ten
+    bool behind = false;  // for kMinus: one that may stand behind the number (- － −)
 };
 
 struct Piece {
     const char* shiftJis;
     const char* utf8;
     Kind kind;
+    int value = 0;  // a unit's power of ten; 1 for a minus that may stand behind the number
 };
 
 // Every piece of an amount in both encodings (the digits apart).
@@ -85,11 +95,11 @@ const Piece kPieces[] = {
     {"\x81\x8F", "\xEF\xBF\xA5", Kind::kYen},    // ￥
     {"+", "+", Kind::kPlus},
     {"\x81\x7B", "\xEF\xBC\x8B", Kind::kPlus},  // ＋
-    {"-", "-", Kind::kMinus},
-    {"\x81\x7C", "\xEF\xBC\x8D", Kind::kMinus},  // －
-    {nullptr, "\xE2\x88\x92", Kind::kMinus},     // − U+2212, UTF-8 only
-    {"\x81\xA2", "\xE2\x96\xB3", Kind::kMinus},  // △
-    {"\x81\xA3", "\xE2\x96\xB2", Kind::kMinus},  // ▲
+    {"-", "-", Kind::kMinus, 1},
+    {"\x81\x7C", "\xEF\xBC\x8D", Kind::kMinus, 1},  // －
+    {nullptr, "\xE2\x88\x92", Kind::kMinus, 1},     // − U+2212, UTF-8 only
+    {"\x81\xA2", "\xE2\x96\xB3", Kind::kMinus},     // △
+    {"\x81\xA3", "\xE2\x96\xB2", Kind::kMinus},     // ▲
     {"\x83\x7D\x83\x43\x83\x69\x83\x58", "\xE3\x83\x9E\xE3\x82\xA4\xE3\x83\x8A\xE3\x82\xB9",
      Kind::kMinus},  // マイナス
     {"(", "(", Kind::kOpen},
@@ -99,9 +109,20 @@ const Piece kPieces[] = {
     {".", ".", Kind::kPoint},
     {"\x81\x44", "\xEF\xBC\x8E", Kind::kPoint},  // ．
     {",", ",", Kind::kComma},
-    {"\x81\x43", "\xEF\xBC\x8C", Kind::kComma},  // ，
-    {"\x89\x7E", "\xE5\x86\x86", Kind::kEn},     // 円
-    {"\x96\xE7", "\xE4\xB9\x9F", Kind::kNari},   // 也
+    {"\x81\x43", "\xEF\xBC\x8C", Kind::kComma},     // ，
+    {"\x89\x7E", "\xE5\x86\x86", Kind::kEn},        // 円
+    {"\x96\xE7", "\xE4\xB9\x9F", Kind::kNari},      // 也
+    {"\x8F\x5C", "\xE5\x8D\x81", Kind::kUnit, 1},   // 十
+    {"\x8F\x45", "\xE6\x8B\xBE", Kind::kUnit, 1},   // 拾
+    {"\x95\x53", "\xE7\x99\xBE", Kind::kUnit, 2},   // 百
+    {"\x90\xE7", "\xE5\x8D\x83", Kind::kUnit, 3},   // 千
+    {"\xE8\x94", "\xE9\x98\xA1", Kind::kUnit, 3},   // 阡
+    {"\x96\x9C", "\xE4\xB8\x87", Kind::kUnit, 4},   // 万
+    {"\xE4\xDD", "\xE8\x90\xAC", Kind::kUnit, 4},   // 萬
+    {"\x89\xAD", "\xE5\x84\x84", Kind::kUnit, 8},   // 億
+    {"\x92\x9B", "\xE5\x85\x86", Kind::kUnit, 12},  // 兆
+    {"\x8B\x9E", "\xE4\xBA\xAC", Kind::kUnit, 16},  // 京
+    {nullptr, "\xEF\xBB\xBF", Kind::kBom},          // U+FEFF, UTF-8 only
 };
 
 // Tokens the generator writes besides the pieces: kanji numerals and other characters, which
@@ -204,6 +225,8 @@ std::vector<Token> Tokenize(const std::string& text, bool utf8) {
             const std::string_view bytes(form);
             if (text.compare(i, bytes.size(), bytes) == 0) {
                 token = Token{piece.kind, i, bytes.size()};
+                token.power = piece.kind == Kind::kUnit ? piece.value : 0;
+                token.behind = piece.kind == Kind::kMinus && piece.value == 1;
                 found = true;
             }
         }
@@ -227,7 +250,8 @@ struct Expected {
     bool certain = false;
     ParseError error = ParseError::kNone;
     std::size_t position = 0;
-    std::string plain;  // for good text: the sign and the half-width digits and point
+    std::string plain;         // for good text: the sign and the half-width digits and point
+    bool anyPosition = false;  // the kind is certain, not the position
 };
 
 Expected Uncertain() {
@@ -235,7 +259,7 @@ Expected Uncertain() {
 }
 
 Expected Fault(ParseError error, std::size_t position) {
-    return Expected{true, error, position, ""};
+    return Expected{true, error, position, "", false};
 }
 
 bool IsSign(Kind kind) {
@@ -250,7 +274,9 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     }
     const std::size_t count = tokens.size();
     std::size_t t = 0;
-    // A space ends the amount when only spaces follow; any other space is a fault.
+    if (count > 0 && tokens[0].kind == Kind::kBom)
+        t = 1;
+    // A space ends the amount when only spaces follow.
     const auto onlySpacesFrom = [&](std::size_t k) {
         for (; k < count; ++k) {
             if (tokens[k].kind != Kind::kSpace)
@@ -263,6 +289,7 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     if (t == count)
         return Fault(ParseError::kEmpty, text.size());
     const std::size_t start = tokens[t].position;
+    const std::size_t firstToken = t;
 
     // What is found in the scan, in text order; faults known only at the end come after.
     Expected scanFault;
@@ -285,11 +312,90 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     bool nari = false;
     bool kin = false;
     bool ended = false;
+    bool frontSpace = false;                    // the one space before the number taken
+    std::size_t numberEnd = std::string::npos;  // the first token after the number
+    bool behindTaken = false;                   // a minus behind the number, at numberEnd
+    bool marked = false;  // a mark after the number: 円, a bracket, 也, the minus
+
+    // Numbers with kanji units: each part's digits are placed by their power of ten, a group's
+    // within it until its mark (or the end) says which group it is.
+    bool units = false;
+    std::string runInteger;  // the current part's integer digits
+    std::vector<std::size_t> runOffsets;
+    std::string runFraction;  // and its fraction digits
+    std::size_t runStart = 0;
+    bool afterKanji = false;      // the last token is a unit or mark
+    bool afterUnitKanji = false;  // ... a unit (十 百 千)
+    bool lastPart = false;        // a part with a point ended: nothing may follow
+    int markLimit = 5;            // a group mark must be below it
+    int unitLimit = 4;            // a unit below it, and the digits up to it
+    std::vector<std::pair<int, char>> pendingGroup;  // (place in the group, digit)
+    char places[20];
+    std::fill(places, places + 20, '0');
+    int highest = -1;      // the highest place written
+    std::string fraction;  // the digits below place 0
+    int fractionPower = 0;
+
+    const auto place = [&](int power, char digit) {
+        if (power >= 0) {
+            places[power] = digit;
+            highest = std::max(highest, power);
+        }
+    };
+    const auto closeGroup = [&](int mark) {
+        for (const auto& entry : pendingGroup)
+            place(4 * mark + entry.first, entry.second);
+        pendingGroup.clear();
+    };
+    // A part's digits before its kanji of the given power (0: none, the ones); false on a fault.
+    const auto takePart = [&](int power, std::size_t kanjiAt) -> bool {
+        if (runInteger.empty() && runFraction.empty()) {
+            scanFault = Fault(ParseError::kBadUnits, runStart);
+            return false;
+        }
+        const int unit = power % 4;
+        const int mark = power / 4;
+        if ((unit != 0 && unit >= unitLimit) || (mark != 0 && mark >= markLimit)) {
+            scanFault = Fault(ParseError::kBadUnits, kanjiAt);
+            return false;
+        }
+        const int k = static_cast<int>(runInteger.size());
+        if (unit + k > unitLimit) {
+            scanFault = Fault(ParseError::kBadUnits, runOffsets.front());
+            return false;
+        }
+        for (int i = 0; i < k; ++i)
+            pendingGroup.emplace_back(unit + k - 1 - i, runInteger[static_cast<std::size_t>(i)]);
+        if (point) {
+            lastPart = true;
+            fractionPower = power;
+            fraction = runFraction;
+        }
+        if (mark != 0) {
+            closeGroup(mark);
+            markLimit = mark;
+            unitLimit = 4;
+        } else if (unit != 0) {
+            unitLimit = unit;
+        }
+        runInteger.clear();
+        runOffsets.clear();
+        runFraction.clear();
+        commas = 0;
+        group = 0;
+        point = false;
+        return true;
+    };
 
     const auto endNumber = [&](std::size_t at) -> bool {
-        if (commas > 0 && !point && group < 3) {
+        if (commas > 0 && !point && group < 3 && !afterKanji) {
             scanFault = Fault(ParseError::kBadGrouping, at);
             return false;
+        }
+        if (units) {
+            if (!afterKanji && !takePart(0, at))
+                return false;
+            closeGroup(0);
         }
         return true;
     };
@@ -297,44 +403,67 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     for (; t < count && !scanFault.certain && !ended; ++t) {
         const Token& token = tokens[t];
         const std::size_t at = token.position;
-        const bool numberPart =
-            token.kind == Kind::kDigit || token.kind == Kind::kPoint || token.kind == Kind::kComma;
+        const bool numberPart = token.kind == Kind::kDigit || token.kind == Kind::kPoint ||
+                                token.kind == Kind::kComma ||
+                                (token.kind == Kind::kUnit && stage == Stage::kNumber);
         // The number's own faults, found where it ends, come before what follows it.
         if (stage == Stage::kNumber && !numberPart) {
             if (!endNumber(at))
                 break;
             stage = Stage::kAfter;
+            numberEnd = t;
         }
         if (token.kind == Kind::kSpace) {
+            if (stage == Stage::kFront && !frontSpace && t > 0 &&
+                (tokens[t - 1].kind == Kind::kKin || tokens[t - 1].kind == Kind::kYen ||
+                 tokens[t - 1].kind == Kind::kPlus || tokens[t - 1].kind == Kind::kMinus) &&
+                !onlySpacesFrom(t)) {
+                frontSpace = true;
+                continue;
+            }
+            if (stage == Stage::kAfter && (t == numberEnd || (behindTaken && t == numberEnd + 1)) &&
+                t + 1 < count && tokens[t + 1].kind == Kind::kEn) {
+                continue;  // one space before 円
+            }
             if (!onlySpacesFrom(t)) {
                 std::size_t next = t;
                 while (tokens[next].kind == Kind::kSpace)
                     ++next;
-                // After the number, a sign past the spaces is reported as a sign after the
-                // number, and a closing bracket past them that closes nothing as unbalanced:
-                // the header's first fault would be the space; either reading is allowed.
-                const Kind after = tokens[next].kind;
-                const bool closesNothing = open == nullptr || close;
-                if (stage == Stage::kAfter && (after == Kind::kPlus || after == Kind::kMinus ||
-                                               (after == Kind::kClose && closesNothing)))
-                    return Uncertain();
-                scanFault = Fault(ParseError::kUnexpectedCharacter, at);
+                const Token& after = tokens[next];
+                const bool whole = open == nullptr || close;
+                if (stage != Stage::kAfter) {
+                    scanFault = Fault(ParseError::kUnexpectedCharacter, at);
+                } else if (after.kind == Kind::kPlus || after.kind == Kind::kMinus) {
+                    scanFault = Fault(sign ? ParseError::kSecondSign : ParseError::kSignAfterNumber,
+                                      after.position);
+                } else if (after.kind == Kind::kClose && whole) {
+                    scanFault = Fault(ParseError::kUnbalancedParenthesis, after.position);
+                } else {
+                    scanFault = Fault(
+                        whole ? ParseError::kTextAfterAmount : ParseError::kUnexpectedCharacter,
+                        at);
+                }
             }
             ended = true;
-            break;
-        }
-        if (token.kind == Kind::kOther) {
-            scanFault = Fault(ParseError::kUnexpectedCharacter, at);
             break;
         }
         if (stage == Stage::kFront && numberPart) {
             stage = Stage::kNumber;
             numberStart = at;
+            runStart = at;
+        }
+        if (token.kind == Kind::kOther || token.kind == Kind::kBom) {
+            const bool whole = open == nullptr || close;
+            scanFault =
+                Fault(stage == Stage::kAfter && whole && marked ? ParseError::kTextAfterAmount
+                                                                : ParseError::kUnexpectedCharacter,
+                      at);
+            break;
         }
         switch (stage) {
             case Stage::kFront:
                 if (token.kind == Kind::kKin) {
-                    if (t != 0 && tokens[t - 1].kind != Kind::kSpace)
+                    if (t != firstToken)
                         return Uncertain();  // 金 after a mark
                     if (kin)
                         return Uncertain();
@@ -356,10 +485,45 @@ Expected ReadAmount(const std::string& text, bool utf8) {
                     if (token.kind == Kind::kOpen)
                         open = &token;
                 } else {
-                    return Uncertain();  // 円, 也 or a closing bracket before any digit
+                    return Uncertain();  // 円, 也, a closing bracket or a unit before any digit
                 }
                 break;
             case Stage::kNumber:
+                if (lastPart) {
+                    scanFault = Fault(ParseError::kBadUnits, at);
+                    break;
+                }
+                if (token.kind == Kind::kUnit) {
+                    if (afterKanji) {
+                        // A group mark may close a group right after its unit; nothing else
+                        // follows a unit or mark directly.
+                        const int mark = token.power / 4;
+                        if (!afterUnitKanji || token.power % 4 != 0 || mark >= markLimit) {
+                            scanFault = Fault(ParseError::kBadUnits, at);
+                            break;
+                        }
+                        closeGroup(mark);
+                        markLimit = mark;
+                        unitLimit = 4;
+                        afterUnitKanji = false;
+                        break;
+                    }
+                    if (commas > 0 && !point && group < 3) {
+                        scanFault = Fault(ParseError::kBadGrouping, at);
+                        break;
+                    }
+                    units = true;
+                    if (!takePart(token.power, at))
+                        break;
+                    afterKanji = true;
+                    afterUnitKanji = token.power % 4 != 0;
+                    break;
+                }
+                if (afterKanji) {
+                    afterKanji = false;
+                    afterUnitKanji = false;
+                    runStart = at;
+                }
                 if (token.kind == Kind::kDigit) {
                     if (anyDigit && token.fullWidth != fullWidth) {
                         scanFault = Fault(ParseError::kMixedWidth, at);
@@ -375,6 +539,12 @@ Expected ReadAmount(const std::string& text, bool utf8) {
                         ++group;
                     digits += static_cast<char>('0' + token.digit);
                     offsets.push_back(at);
+                    if (point) {
+                        runFraction += static_cast<char>('0' + token.digit);
+                    } else {
+                        runInteger += static_cast<char>('0' + token.digit);
+                        runOffsets.push_back(at);
+                    }
                 } else if (token.kind == Kind::kPoint) {
                     if (point) {
                         scanFault = Fault(ParseError::kSecondPoint, at);
@@ -397,31 +567,50 @@ Expected ReadAmount(const std::string& text, bool utf8) {
                     group = 0;
                 }
                 break;
-            case Stage::kAfter:
-                if (IsSign(token.kind) && token.kind != Kind::kOpen) {
-                    if (en || close || nari)
-                        return Uncertain();
-                    scanFault = Fault(ParseError::kSignAfterNumber, at);
-                } else if (token.kind == Kind::kEn) {
-                    if (en || nari)
-                        return Uncertain();
+            case Stage::kAfter: {
+                const bool whole = open == nullptr || close;
+                const bool behind = token.kind == Kind::kMinus && token.behind;
+                if (behind && t == numberEnd) {
+                    // Right after the digits: the minus behind the number, or after a point
+                    // with no fraction digit, the "no fraction" ending.
+                    const bool noFraction = !units && !digits.empty() && digits.back() == '.';
+                    if (!noFraction) {
+                        if (sign) {
+                            scanFault = Fault(ParseError::kSecondSign, at);
+                            break;
+                        }
+                        sign = true;
+                        negative = true;
+                    }
+                    behindTaken = true;
+                    marked = true;
+                    break;
+                }
+                if (token.kind == Kind::kPlus || token.kind == Kind::kMinus) {
+                    scanFault =
+                        Fault(sign ? ParseError::kSecondSign : ParseError::kSignAfterNumber, at);
+                } else if (token.kind == Kind::kEn && !en && !nari) {
                     en = true;
-                } else if (token.kind == Kind::kClose) {
-                    if (close || nari)
-                        return Uncertain();
+                    marked = true;
+                } else if (token.kind == Kind::kClose && !close && !nari) {
                     if (open == nullptr) {
                         scanFault = Fault(ParseError::kUnbalancedParenthesis, at);
                         break;
                     }
                     close = true;
-                } else if (token.kind == Kind::kNari) {
-                    if (nari || !en)
-                        return Uncertain();
+                    marked = true;
+                } else if (token.kind == Kind::kNari && !nari) {
                     nari = true;
+                    marked = true;
+                } else if (token.kind == Kind::kClose && whole) {
+                    scanFault = Fault(ParseError::kUnbalancedParenthesis, at);
                 } else {
-                    return Uncertain();  // a mark, bracket, digit or 金 after the number
+                    scanFault = Fault(whole && marked ? ParseError::kTextAfterAmount
+                                                      : ParseError::kUnexpectedCharacter,
+                                      at);
                 }
                 break;
+            }
         }
     }
     if (t == count && stage == Stage::kNumber && !scanFault.certain)
@@ -458,6 +647,36 @@ Expected ReadAmount(const std::string& text, bool utf8) {
     }
     if (openLeft)
         return Fault(ParseError::kUnbalancedParenthesis, open->position);
+
+    if (units) {
+        // The places from the highest one written down, the fraction's digits going on below
+        // the power of its part's unit.
+        int top = highest;
+        std::string below;
+        for (std::size_t i = 0; i < fraction.size(); ++i) {
+            const int power = fractionPower - 1 - static_cast<int>(i);
+            if (power >= 0) {
+                places[power] = fraction[i];
+                top = std::max(top, power);
+            } else {
+                below += fraction[i];
+            }
+        }
+        std::string plain = negative ? "-" : "";
+        for (int p = top; p >= 0; --p)
+            plain += places[p];
+        if (!below.empty())
+            plain += "." + below;
+        if (!lumo::ParseStrict(plain).ok()) {
+            Expected tooMany = Fault(ParseError::kTooManyDigits, 0);
+            tooMany.anyPosition = true;
+            return tooMany;
+        }
+        Expected good;
+        good.certain = true;
+        good.plain = plain;
+        return good;
+    }
 
     // The digit count: from the first non-zero digit to the last non-zero one.
     std::size_t first = std::string::npos;
@@ -497,7 +716,8 @@ void CheckText(const std::string& text, bool utf8) {
 
     const Expected expected = ReadAmount(text, utf8);
     if (expected.certain) {
-        LUMO_FUZZ_CHECK(got.error == expected.error && got.position == expected.position,
+        LUMO_FUZZ_CHECK(got.error == expected.error &&
+                            (expected.anyPosition || got.position == expected.position),
                         context + ", expected " + lumo::ParseErrorText(expected.error) + " at " +
                             std::to_string(expected.position));
         if (expected.error == ParseError::kNone) {

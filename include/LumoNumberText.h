@@ -40,10 +40,12 @@ enum class ParseError {
     // Only ParseFormatted reports the kinds below.
     kBadGrouping,            // commas not between groups of three integer digits: "1,23"
     kSecondSign,             // a second sign mark, or a sign and brackets: "--5", "-(5)"
-    kSignAfterNumber,        // a sign mark after the number: "5-"
+    kSignAfterNumber,        // a sign mark after the number where none may stand: "5円-", "5△"
     kMixedWidth,             // half-width and full-width digits in one number
     kBadKanji,               // a kanji numeral out of order: "二三百", "百千", "万"
     kUnbalancedParenthesis,  // a bracket without its partner: "(5", "5)"
+    kBadUnits,               // kanji units after Arabic digits out of order: "3万5億", "12345万"
+    kTextAfterAmount,        // text after a whole amount: "1,234円(税込)", "1 2"
 };
 
 struct ParseResult {
@@ -221,16 +223,29 @@ enum class TextEncoding {
 };
 
 // Reads one amount, in this order, every part but the number optional:
+//   mark     in UTF-8, a byte order mark (U+FEFF) as the first bytes of the text
 //   spaces   ' ' or the ideographic space U+3000, any number of them, at both ends only
 //   金       first, as on receipts
 //   marks    at most one yen mark (¥: 0x5C in Shift_JIS, U+00A5 in UTF-8; ￥ U+FFE5) and at
 //            most one sign, in either order: '+' ＋; '-' － U+2212 △ ▲ or マイナス for a
 //            negative value; or an opening bracket ( （ that a closing one after the number
-//            matches (accounting brackets, negative)
+//            matches (accounting brackets, negative); one space may follow 金, the yen mark or
+//            the sign (not the bracket), once: "¥ 1,234", "- ¥1,234"
 //   number   Arabic digits, all half-width or all full-width, with an optional point . ．
 //            and commas , ， between groups of three integer digits (the first group 1 to 3),
-//            or a kanji numeral (below)
-//   after    円 and the closing bracket ) ） in either order, then 也
+//            with or without kanji units (below), or a kanji numeral (below)
+//   behind   right after Arabic digits, a minus - － U+2212 for a negative value, as
+//            accounting exports write it ("1,234-"); right after their point, the "no
+//            fraction" ending of prices, which leaves the value as it is ("¥1,234.-")
+//   after    one space and 円, or 円; and the closing bracket ) ） in either order, then 也
+// Arabic digits with kanji units: parts of digits, each followed by a unit 十拾 百 千阡 or a
+// group mark 万萬 億 兆 京, the last part digits alone for the ones (3万, 3万円, 12億3456万,
+// 1億2000万円, 2千, 3千万). Group marks fall, and units within a group; the digits before a
+// unit fill the places up to the unit before it (one before 千; up to four before a group
+// mark or alone at the end); places not written are zeros (1万5 is 10005, as 一万五). Only the
+// last part may have a point, its fraction going on below its unit (1.5万 is 15000, 1.23456万
+// is 12345.6). The faults of that order, and digits that overrun their places (12345万, 12千),
+// are kBadUnits; a kanji digit among them too (1万二千). docs/formatted-amounts.md has a table.
 // A kanji numeral has the digits 〇零 一壱 二弐 三参 四 五伍 六 七 八 九, the units 十拾 百 千阡
 // after their digit (a one when it is left out: 千 and 一千 are 1000, 拾 and 壱拾 are 10) and
 // the group marks 万萬 億 兆 京, mixed freely; units fall within a group, marks fall, and no
@@ -241,8 +256,8 @@ enum class TextEncoding {
 // 三点円 read as "three items"); before any other character, that character is the fault, as
 // it is after any numeral (三・*八 is kUnexpectedCharacter at the *, 三・- kSignAfterNumber
 // at the -): it is the first place where the text stops being an amount. The integer part is
-// read first (二三百・ is kBadKanji at 三). Arabic digits and kanji do not mix in one number
-// (1万 is refused).
+// read first (二三百・ is kBadKanji at 三). Arabic digits and kanji digits do not mix in one
+// number (1二 is refused).
 //
 // The number then reads as ParseStrict reads its plain digits: the record holds the digits as
 // written (trailing fractional zeros stay in the place count), at most 18 significant digits,
@@ -264,12 +279,15 @@ enum class TextEncoding {
 //   ""  "   "                        -> kEmpty at 0, at 3
 //   "1,23"  "1,2345"  "1234,567"     -> kBadGrouping at 4, at 5, at 4
 //   "--5"  "-(5)"  "(-5)"            -> kSecondSign at 1
-//   "5-"  "1,234△"                   -> kSignAfterNumber at 1, at 5
+//   "5円-"  "1,234△"                 -> kSignAfterNumber at 4, at 5
+//   "-5-"  "(5-)"                    -> kSecondSign at 2
+//   "3万5億"  "12345万"               -> kBadUnits at 5, at 0
+//   "1,234円(税込)"  "1 2"            -> kTextAfterAmount at 8, at 1 (where the amount ends)
 //   "1２"  "１2"                      -> kMixedWidth at 1, at 3
 //   "(5"  "5)"                       -> kUnbalancedParenthesis at 0, at 1
 //   "二三百"  "百千"  "千〇六"        -> kBadKanji at 3;   "万" -> kBadKanji at 0
 //   "¥"  "-"  "金円也"               -> kNoDigits at 0
-//   "1万"  "1 2";  "¥¥1"  "¥ 1"       -> kUnexpectedCharacter at 1; at 2
+//   "1二"  "1x";  "¥¥1"  "¥  1"       -> kUnexpectedCharacter at 1; at 2, at 3
 //   "\x5C" "1", kUtf8                 -> kUnexpectedCharacter at 0 (a backslash)
 //   "1.2.3"                          -> kSecondPoint at 3
 //   "1234567890123456789"            -> kTooManyDigits at 18; 千京一 at 9 (its tens digit,

@@ -222,10 +222,12 @@ LUMONUMBER_API size_t LUMONUMBER_CALL LumoNumberC_GetString(LumoNumberC value, s
 #define LUMO_PARSE_TOO_MANY_DIGITS 5          // more than 18 significant digits
 #define LUMO_PARSE_BAD_GROUPING 6             // commas not between groups of three: "1,23"
 #define LUMO_PARSE_SECOND_SIGN 7              // two sign marks, or a sign and brackets
-#define LUMO_PARSE_SIGN_AFTER_NUMBER 8        // "5-"
+#define LUMO_PARSE_SIGN_AFTER_NUMBER 8        // "5円-"
 #define LUMO_PARSE_MIXED_WIDTH 9              // half-width and full-width digits in one number
 #define LUMO_PARSE_BAD_KANJI 10               // a kanji numeral out of order: "二三百"
 #define LUMO_PARSE_UNBALANCED_PARENTHESIS 11  // "(5", "5)"
+#define LUMO_PARSE_BAD_UNITS 12               // kanji units out of order: "3万5億"
+#define LUMO_PARSE_TEXT_AFTER_AMOUNT 13       // text after the amount: "1,234円(税込)"
 #define LUMO_PARSE_NO_MEMORY (-1)             // memory ran out
 
 typedef struct LumoNumberC_ParseResult {

@@ -25,7 +25,10 @@ static_assert(LUMO_PARSE_EMPTY == static_cast<int>(lumo::ParseError::kEmpty) &&
                       static_cast<int>(lumo::ParseError::kTooManyDigits) &&
                   LUMO_PARSE_BAD_GROUPING == static_cast<int>(lumo::ParseError::kBadGrouping) &&
                   LUMO_PARSE_UNBALANCED_PARENTHESIS ==
-                      static_cast<int>(lumo::ParseError::kUnbalancedParenthesis),
+                      static_cast<int>(lumo::ParseError::kUnbalancedParenthesis) &&
+                  LUMO_PARSE_BAD_UNITS == static_cast<int>(lumo::ParseError::kBadUnits) &&
+                  LUMO_PARSE_TEXT_AFTER_AMOUNT ==
+                      static_cast<int>(lumo::ParseError::kTextAfterAmount),
               "the C parse errors are lumo::ParseError");
 static_assert(LUMO_ENCODE_INVALID_UTF8 == static_cast<int>(lumo::EncodeError::kInvalidUtf8) &&
                   LUMO_ENCODE_NOT_IN_CODE_PAGE ==
@@ -250,7 +253,7 @@ const char* LumoNumberC_ParseErrorText(int error) {
     if (error == LUMO_PARSE_NO_MEMORY) {
         return "out of memory";
     }
-    if (error < LUMO_PARSE_OK || error > LUMO_PARSE_UNBALANCED_PARENTHESIS) {
+    if (error < LUMO_PARSE_OK || error > LUMO_PARSE_TEXT_AFTER_AMOUNT) {
         return "";
     }
     return lumo::ParseErrorText(static_cast<lumo::ParseError>(error));

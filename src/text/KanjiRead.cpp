@@ -211,6 +211,11 @@ bool IsKanjiNumeralChar(char32_t code) {
            IsKanjiPoint(code);
 }
 
+int KanjiPlaceOf(char32_t code) {
+    const int unit = KanjiUnit(code);
+    return unit != 0 ? unit : 4 * KanjiMark(code);
+}
+
 KanjiReading ReadKanjiNumeral(const DecodedText& text, std::size_t begin, std::size_t end,
                               PlainDigits& out) {
     KanjiReading reading;

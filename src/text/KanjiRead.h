@@ -16,6 +16,10 @@ namespace detail {
 // True for a character of a kanji numeral: a digit, a unit, a group mark or a point (・ 点).
 bool IsKanjiNumeralChar(char32_t code);
 
+// The power of ten of a unit or group mark: 十拾 1, 百 2, 千阡 3, 万萬 4, 億 8, 兆 12, 京 16;
+// 0 for any other character.
+int KanjiPlaceOf(char32_t code);
+
 struct KanjiReading {
     ParseError error = ParseError::kNone;
     std::size_t errorOffset = 0;

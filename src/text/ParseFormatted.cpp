@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "LumoNumberText.h"
+#include "text/ArabicRead.h"
 #include "text/DecodedText.h"
 #include "text/KanjiRead.h"
 #include "text/PlainDigits.h"
@@ -17,12 +18,14 @@ using lumo::ParseError;
 using lumo::ParseResult;
 using lumo::TextEncoding;
 using lumo::detail::DecodedText;
+using lumo::detail::IsArabicNumberChar;
 using lumo::detail::kEndOfText;
 using lumo::detail::PlainDigits;
 
 constexpr char32_t kKin = 0x91D1;   // 金
 constexpr char32_t kEn = 0x5186;    // 円
 constexpr char32_t kNari = 0x4E5F;  // 也
+constexpr char32_t kByteOrderMark = 0xFEFF;
 
 ParseResult Fail(ParseError error, std::size_t position) {
     ParseResult result;
@@ -47,24 +50,10 @@ bool IsCloseBracket(char32_t c) {
     return c == U')' || c == 0xFF09;  // ) ）
 }
 
-bool IsHalfDigit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
-bool IsFullDigit(char32_t c) {
-    return c >= 0xFF10 && c <= 0xFF19;  // ０ .. ９
-}
-
-bool IsComma(char32_t c) {
-    return c == U',' || c == 0xFF0C;  // , ，
-}
-
-bool IsPoint(char32_t c) {
-    return c == U'.' || c == 0xFF0E;  // . ．
-}
-
-bool IsArabicNumberChar(char32_t c) {
-    return IsHalfDigit(c) || IsFullDigit(c) || IsComma(c) || IsPoint(c);
+// The minus signs that may also stand right after a number in Arabic digits, as accounting
+// exports write negative amounts ("1,234-"): - － and U+2212.
+bool IsMinus(char32_t c) {
+    return c == U'-' || c == 0xFF0D || c == 0x2212;
 }
 
 // The bytes of the sign mark at offset at (0: none), and whether it marks a negative value.
@@ -92,61 +81,6 @@ std::size_t SignMarkAt(const DecodedText& text, std::size_t at, bool& negative) 
     return next - at;
 }
 
-// Reads the Arabic number from offset at on into out, checking digit widths and grouping; at
-// ends on the first character after the number.
-ParseError ReadArabicNumber(const DecodedText& text, std::size_t& at, PlainDigits& out,
-                            std::size_t& errorOffset) {
-    enum class Width { kUnknown, kHalf, kFull };
-    Width width = Width::kUnknown;
-    bool grouped = false;     // a comma seen
-    bool point = false;       // the point seen
-    std::size_t inGroup = 0;  // digits since the last comma, or since the start
-    for (;; at = text.Next(at)) {
-        const char32_t c = text.At(at).code;
-        if (!IsArabicNumberChar(c)) {
-            break;
-        }
-        if (IsHalfDigit(c) || IsFullDigit(c)) {
-            const Width digitWidth = IsHalfDigit(c) ? Width::kHalf : Width::kFull;
-            if (width != Width::kUnknown && digitWidth != width) {
-                errorOffset = at;
-                return ParseError::kMixedWidth;
-            }
-            width = digitWidth;
-            ++inGroup;
-            if (grouped && !point && inGroup > 3) {
-                errorOffset = at;
-                return ParseError::kBadGrouping;
-            }
-            out.Digit(static_cast<int>(IsHalfDigit(c) ? c - U'0' : c - 0xFF10), at);
-        } else if (IsComma(c)) {
-            const bool fits = grouped ? inGroup == 3 : inGroup >= 1 && inGroup <= 3;
-            if (point || !fits) {
-                errorOffset = at;
-                return ParseError::kBadGrouping;
-            }
-            grouped = true;
-            inGroup = 0;
-        } else {
-            if (point) {
-                errorOffset = at;
-                return ParseError::kSecondPoint;
-            }
-            if (grouped && inGroup != 3) {
-                errorOffset = at;
-                return ParseError::kBadGrouping;
-            }
-            point = true;
-            out.Point(at);
-        }
-    }
-    if (grouped && !point && inGroup != 3) {
-        errorOffset = at;
-        return ParseError::kBadGrouping;
-    }
-    return ParseError::kNone;
-}
-
 // Whether a character may stand right after a number: the end, 円, a closing bracket, 也 or
 // a space.
 bool MayFollowNumber(char32_t c) {
@@ -155,7 +89,9 @@ bool MayFollowNumber(char32_t c) {
 
 ParseResult ParseText(const DecodedText& text) {
     const std::size_t size = text.size();
-    std::size_t at = 0;
+    // A byte order mark, as editors and spreadsheets start UTF-8 files with; no Shift_JIS
+    // character decodes to U+FEFF.
+    std::size_t at = text.At(0).code == kByteOrderMark ? text.Next(0) : 0;
     while (IsSpace(text.At(at).code)) {
         at = text.Next(at);
     }
@@ -167,11 +103,14 @@ ParseResult ParseText(const DecodedText& text) {
         at = text.Next(at);
     }
 
-    // The marks before the number: one yen mark and one sign (a bracket counts as a sign).
+    // The marks before the number: one yen mark and one sign (a bracket counts as a sign), and
+    // one space after any of them or 金 but the bracket ("¥ 1,234", "- ¥1,234").
     bool yen = false;
     bool signed_ = false;
     bool negative = false;
     bool bracket = false;
+    bool spaced = false;
+    bool afterMark = at != start;  // a space may follow
     std::size_t signOffset = 0;
     for (;;) {
         const char32_t c = text.At(at).code;
@@ -182,6 +121,7 @@ ParseResult ParseText(const DecodedText& text) {
                 return Fail(ParseError::kUnexpectedCharacter, at);
             }
             yen = true;
+            afterMark = true;
             at = text.Next(at);
         } else if (signLength != 0 || IsOpenBracket(c)) {
             if (signed_) {
@@ -191,7 +131,12 @@ ParseResult ParseText(const DecodedText& text) {
             bracket = signLength == 0;
             negative = bracket || markNegative;
             signOffset = at;
+            afterMark = !bracket;
             at = bracket ? text.Next(at) : at + signLength;
+        } else if (IsSpace(c) && afterMark && !spaced) {
+            spaced = true;
+            afterMark = false;
+            at = text.Next(at);
         } else {
             break;
         }
@@ -204,9 +149,24 @@ ParseResult ParseText(const DecodedText& text) {
     std::size_t errorOffset = 0;
     ParseError error = ParseError::kNone;
     lumo::detail::KanjiReading kanji;
+    bool arabic = false;
+    bool endsInPoint = false;
     const char32_t first = text.At(at).code;
     if (IsArabicNumberChar(first)) {
-        error = ReadArabicNumber(text, at, digits, errorOffset);
+        arabic = true;
+        const std::size_t begin = at;
+        lumo::detail::ArabicReading number = lumo::detail::ReadArabicNumber(text, begin, digits);
+        if (number.error == ParseError::kNone && number.withUnits) {
+            digits = PlainDigits();
+            if (signed_) {
+                digits.Sign(negative, signOffset);
+            }
+            number = lumo::detail::ReadArabicWithUnits(text, begin, digits);
+        }
+        error = number.error;
+        errorOffset = number.errorOffset;
+        at = number.end;
+        endsInPoint = number.endsInPoint;
     } else if (lumo::detail::IsKanjiNumeralChar(first)) {
         const std::size_t begin = at;
         while (lumo::detail::IsKanjiNumeralChar(text.At(at).code)) {
@@ -216,7 +176,7 @@ ParseResult ParseText(const DecodedText& text) {
         error = kanji.error;
         errorOffset = kanji.errorOffset;
     } else if (IsSpace(first)) {
-        // Marks and number are written together: "- 5", like ParseStrict, and "¥ 1" are refused.
+        // More than one space between the marks and the number, or one after a bracket.
         const std::size_t space = at;
         while (IsSpace(text.At(at).code)) {
             at = text.Next(at);
@@ -237,6 +197,24 @@ ParseResult ParseText(const DecodedText& text) {
     // is the fault itself, found below as after any number (三・*八 at the *).
     if (kanji.fractionMissing && MayFollowNumber(text.At(at).code)) {
         return Fail(ParseError::kBadKanji, kanji.point);
+    }
+    const std::size_t numberEnd = at;
+
+    // A minus right after Arabic digits: the negative amounts of accounting exports, "1,234-";
+    // right after their point, the "no fraction" ending of prices, "¥1,000.-", positive.
+    if (arabic && IsMinus(text.At(at).code)) {
+        if (!endsInPoint) {
+            if (signed_) {
+                return Fail(ParseError::kSecondSign, at);
+            }
+            signed_ = true;
+            digits.Sign(true, at);
+        }
+        at = text.Next(at);
+    }
+    // One space before 円: "1,234 円".
+    if (IsSpace(text.At(at).code) && text.At(text.Next(at)).code == kEn) {
+        at = text.Next(at);
     }
 
     // After the number: 円 and the closing bracket in either order, then 也, then spaces.
@@ -266,14 +244,20 @@ ParseResult ParseText(const DecodedText& text) {
     if (text.At(at).code != kEndOfText) {
         bool ignored = false;
         if (SignMarkAt(text, at, ignored) != 0) {
-            return Fail(ParseError::kSignAfterNumber, at);
+            return Fail(signed_ ? ParseError::kSecondSign : ParseError::kSignAfterNumber, at);
         }
         // A closing bracket past the spaces that closes nothing has no partner; one that would
         // close the open bracket has one, and the fault is the spaces before it.
-        if (IsCloseBracket(text.At(at).code) && (!bracket || closed)) {
+        const bool whole = !bracket || closed;
+        if (IsCloseBracket(text.At(at).code) && whole) {
             return Fail(ParseError::kUnbalancedParenthesis, at);
         }
-        return Fail(ParseError::kUnexpectedCharacter, trailing);
+        // Past a whole amount, ended by a mark or a space, the rest is text after it; right
+        // after the number's digits, the character itself is the fault ("1e5", "1x").
+        const bool ended = trailing != numberEnd || at != trailing;
+        return Fail(
+            whole && ended ? ParseError::kTextAfterAmount : ParseError::kUnexpectedCharacter,
+            trailing);
     }
     if (bracket && !closed) {
         return Fail(ParseError::kUnbalancedParenthesis, signOffset);

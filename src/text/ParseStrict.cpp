@@ -144,6 +144,10 @@ const char* ParseErrorText(ParseError error) {
             return "kanji numeral out of order";
         case ParseError::kUnbalancedParenthesis:
             return "bracket without its partner";
+        case ParseError::kBadUnits:
+            return "kanji units out of order";
+        case ParseError::kTextAfterAmount:
+            return "text after the amount";
     }
     return "unknown error";
 }

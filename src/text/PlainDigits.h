@@ -15,7 +15,8 @@ namespace detail {
 
 class PlainDigits {
 public:
-    // The sign, before any digit; without it the number is not negative.
+    // The sign, before any digit, or after them for a minus written behind the number; without
+    // it the number is not negative.
     void Sign(bool negative, std::size_t offset);
     // One digit, 0 to 9. Inline: the strict reader calls it for every digit of a text.
     void Digit(int digit, std::size_t offset) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "LumoNumberText.h"
 
@@ -212,9 +214,9 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
         {"△-5", ParseError::kSecondSign, 3},
         {"-¥+5", ParseError::kSecondSign, 3},
         {"マイナス△5", ParseError::kSecondSign, 12},
-        {"5-", ParseError::kSignAfterNumber, 1},
         {"1,234△", ParseError::kSignAfterNumber, 5},
         {"5円-", ParseError::kSignAfterNumber, 4},
+        {"-5円-", ParseError::kSecondSign, 5},
         {"5 +", ParseError::kSignAfterNumber, 2},
         {"五マイナス", ParseError::kSignAfterNumber, 3},
         {"1２", ParseError::kMixedWidth, 1},
@@ -259,13 +261,13 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInUtf8) {
         {" (", ParseError::kNoDigits, 1},
         {"-.", ParseError::kNoDigits, 0},
         {"¥.", ParseError::kNoDigits, 2},
-        {"1万", ParseError::kUnexpectedCharacter, 1},
-        {"1 2", ParseError::kUnexpectedCharacter, 1},
+        {"1二", ParseError::kUnexpectedCharacter, 1},
+        {"1 2", ParseError::kTextAfterAmount, 1},
         {"¥¥1", ParseError::kUnexpectedCharacter, 2},
         {"\\1", ParseError::kUnexpectedCharacter, 0},  // a backslash in UTF-8
-        {"¥ 1", ParseError::kUnexpectedCharacter, 2},
-        {"1円円", ParseError::kUnexpectedCharacter, 4},
-        {"1也円", ParseError::kUnexpectedCharacter, 4},
+        {"¥  1", ParseError::kUnexpectedCharacter, 3},
+        {"1円円", ParseError::kTextAfterAmount, 4},
+        {"1也円", ParseError::kTextAfterAmount, 4},
         {"1金", ParseError::kUnexpectedCharacter, 1},
         {"¥金1", ParseError::kUnexpectedCharacter, 2},
         {"1e5", ParseError::kUnexpectedCharacter, 1},
@@ -324,6 +326,146 @@ TEST(ParseFormatted, NamesTheFaultAndItsPositionInShiftJis) {
     EXPECT_EQ(null.position, 0u);
 }
 
+// The table of docs/formatted-amounts.md, the cases of what people write, read row by row.
+struct DocRow {
+    int line;
+    std::string text;      // UTF-8, its \uXXXX escapes undone
+    std::string reads;     // a decimal in backticks, or the fault as ParseErrorText names it
+    std::string position;  // "UTF-8 / Shift_JIS" for a fault
+};
+
+std::string RepositoryPath(const std::string& relative) {
+    // This file is tests/text/ParseFormattedTest.cpp; the repository is two folders up.
+    std::string here = __FILE__;
+    for (int level = 0; level < 3; ++level) {
+        const std::size_t slash = here.find_last_of("/\\");
+        here = slash == std::string::npos ? "." : here.substr(0, slash);
+    }
+    return here + "/" + relative;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+std::string Unquoted(const std::string& cell) {
+    return cell.size() >= 2 && cell.front() == '`' && cell.back() == '`'
+               ? cell.substr(1, cell.size() - 2)
+               : cell;
+}
+
+// \uXXXX (four hex digits, below U+0800 or in the BMP) as UTF-8.
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\u") != 0 || i + 6 > text.size()) {
+            out += text[i];
+            continue;
+        }
+        const unsigned long code = std::stoul(text.substr(i + 2, 4), nullptr, 16);
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        i += 5;
+    }
+    return out;
+}
+
+std::vector<DocRow> DocTable() {
+    std::vector<DocRow> rows;
+    std::ifstream file(RepositoryPath("docs/formatted-amounts.md"), std::ios::binary);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.compare(0, 3, "| `") != 0) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (std::size_t from = 1, bar; (bar = line.find('|', from)) != std::string::npos;
+             from = bar + 1) {
+            cells.push_back(Trimmed(line.substr(from, bar - from)));
+        }
+        if (cells.size() >= 3) {
+            rows.push_back({number, Unescaped(Unquoted(cells[0])), cells[1], cells[2]});
+        }
+    }
+    return rows;
+}
+
+// The fault kind named text, kNone when none is.
+ParseError KindNamed(const std::string& text) {
+    for (int kind = 1; kind <= static_cast<int>(ParseError::kTextAfterAmount); ++kind) {
+        if (text == lumo::ParseErrorText(static_cast<ParseError>(kind))) {
+            return static_cast<ParseError>(kind);
+        }
+    }
+    return ParseError::kNone;
+}
+
+// Every row of the docs' table, in UTF-8 and, where the text has a Shift_JIS form, in Shift_JIS:
+// the record that ParseStrict reads from the decimal shown, or the fault and its byte.
+TEST(ParseFormatted, ReadsTheDocumentedCases) {
+    const std::vector<DocRow> rows = DocTable();
+    ASSERT_FALSE(rows.empty()) << "no table in docs/formatted-amounts.md";
+    for (const DocRow& row : rows) {
+        SCOPED_TRACE("docs/formatted-amounts.md:" + std::to_string(row.line) + " \"" + row.text +
+                     "\"");
+        const lumo::EncodeResult shiftJis = lumo::Utf8ToShiftJis(row.text);
+        if (row.reads.front() == '`') {
+            const lumo::ParseResult want = lumo::ParseStrict(Unquoted(row.reads));
+            ASSERT_TRUE(want.ok()) << row.reads;
+            EXPECT_TRUE(Holds(ParseFormatted(row.text, TextEncoding::kUtf8), want.value.m_llValue,
+                              want.value.m_nPlace));
+            if (shiftJis.ok()) {
+                EXPECT_TRUE(Holds(ParseFormatted(shiftJis.text, TextEncoding::kShiftJis),
+                                  want.value.m_llValue, want.value.m_nPlace));
+            }
+            continue;
+        }
+        const ParseError kind = KindNamed(row.reads);
+        ASSERT_NE(kind, ParseError::kNone) << "no fault is called \"" << row.reads << '"';
+        const std::size_t slash = row.position.find(" / ");
+        ASSERT_NE(slash, std::string::npos) << row.position;
+        ExpectFault(ParseFormatted(row.text, TextEncoding::kUtf8),
+                    {row.text, kind, std::stoul(row.position.substr(0, slash))});
+        const std::string other = row.position.substr(slash + 3);
+        if (other == "—") {
+            EXPECT_FALSE(shiftJis.ok());
+        } else {
+            ASSERT_TRUE(shiftJis.ok());
+            ExpectFault(ParseFormatted(shiftJis.text, TextEncoding::kShiftJis),
+                        {row.text, kind, std::stoul(other)});
+        }
+    }
+}
+
+// Shift_JIS has no byte order mark: the bytes EF BB BF are no character there.
+TEST(ParseFormatted, ReadsAByteOrderMarkOnlyInUtf8) {
+    const std::string marked =
+        "\xEF\xBB\xBF"
+        "1,234";
+    EXPECT_TRUE(Holds(ParseFormatted(marked, TextEncoding::kUtf8), 1234, 0));
+    ExpectFault(ParseFormatted(marked, TextEncoding::kShiftJis),
+                {marked, ParseError::kUnexpectedCharacter, 0});
+    // Only at the start, and only one.
+    ExpectFault(ParseFormatted(" \xEF\xBB\xBF"
+                               "1",
+                               TextEncoding::kUtf8),
+                {"space, mark", ParseError::kUnexpectedCharacter, 1});
+    ExpectFault(ParseFormatted("\xEF\xBB\xBF\xEF\xBB\xBF"
+                               "1",
+                               TextEncoding::kUtf8),
+                {"two marks", ParseError::kUnexpectedCharacter, 3});
+}
+
 // piece, times over; built by doubling, as the long texts below are large.
 std::string Repeat(const std::string& piece, std::size_t times) {
     std::string out = piece;
@@ -347,7 +489,7 @@ TEST(ParseFormatted, ReadsLongTexts) {
     EXPECT_TRUE(Holds(ParseFormatted(zeros, TextEncoding::kUtf8), 100000000000000000LL,
                       -static_cast<int>(length - 18)));
     ExpectFault(ParseFormatted(zeros + "円x", TextEncoding::kUtf8),
-                {"1 and zeros, then 円x", ParseError::kUnexpectedCharacter, length + 3});
+                {"1 and zeros, then 円x", ParseError::kTextAfterAmount, length + 3});
 
     // One kanji digit per digit, in UTF-8: 〇 (3 bytes) many times, then 一・五.
     const std::string kanji = Repeat("〇", length / 3);
