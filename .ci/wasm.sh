@@ -44,8 +44,8 @@ PACKAGE_GZIP_LIMIT=65536
 package_size() {
     local file size total=0
     for file in index.js lumonumber_core.mjs lumonumber_core.wasm; do
-        size=$(gzip -9 -c "build/wasm/package/$file" | wc -c)
-        printf '%-22s %7d bytes, %6d after gzip\n' "$file" "$(wc -c <"build/wasm/package/$file")" "$size"
+        size=$(gzip -9 -c "build/wasm/js/package/$file" | wc -c)
+        printf '%-22s %7d bytes, %6d after gzip\n' "$file" "$(wc -c <"build/wasm/js/package/$file")" "$size"
         total=$((total + size))
     done
     echo "together ${total} bytes after gzip (at most ${PACKAGE_GZIP_LIMIT})"
