@@ -149,11 +149,11 @@ def test_parse_formatted(text, unscaled, places):
         ("￥1,23", "commas not between groups of three digits", 5),  # characters, not bytes
         ("金1,2345円", "commas not between groups of three digits", 6),
         ("--5", "second sign", 1),
-        ("5-", "sign after the number", 1),
+        ("5円-", "sign after the number", 2),
         ("1２", "half-width and full-width digits mixed", 1),
         ("(5", "bracket without its partner", 0),
         ("二三百", "kanji numeral out of order", 1),
-        ("1万", "unexpected character", 1),
+        ("1万5千万", "kanji units out of order", 4),
         ("\\1", "unexpected character", 0),  # in Unicode text 0x5C is a backslash
         ("", "no number", 0),
         (b"\x8b\xe01,23", "commas not between groups of three digits", 6),  # bytes

@@ -78,14 +78,28 @@ long long AllocationsDuring(Fn fn) {
     return g_allocations.load() - before;
 }
 
+// A Windows DLL allocates through its own runtime, which the replacement in this binary does not
+// reach: there the counter sees nothing of the library, and these checks cannot be made.
+#if (defined(_WIN32) || defined(__CYGWIN__)) && !defined(LUMONUMBER_STATIC)
+#define LUMONUMBER_HEAP_HIDDEN 1
+#else
+#define LUMONUMBER_HEAP_HIDDEN 0
+#endif
+
 // The counter sees what the library allocates, so that the zeros below mean something.
 TEST(Allocation, TheCounterSeesTheLibrarysStrings) {
+    if (LUMONUMBER_HEAP_HIDDEN) {
+        GTEST_SKIP() << "the library is a DLL, whose heap this binary's counter does not see";
+    }
     const std::string text(1000, '1');
     std::string utf8;
     EXPECT_GE(AllocationsDuring([&] { utf8 = lumo::ShiftJisToUtf8(text); }), 1);
 }
 
 TEST(Allocation, ReadersTakeNoMemoryForLongTexts) {
+    if (LUMONUMBER_HEAP_HIDDEN) {
+        GTEST_SKIP() << "the library is a DLL, whose heap this binary's counter does not see";
+    }
     const std::size_t length = std::size_t{1} << 24;
     std::string ones(length, '1');
     const std::string kanji = Repeat("\xE4\xB8\x80", length / 3);                   // 一
