@@ -384,6 +384,17 @@ bool CheckCombinations(CommandLine& line, const Given& given, std::string& error
             return false;
         }
     }
+    // The CSV reader of sum and calc --expr splits bytes: in Shift_JIS a delimiter from 0x40 up
+    // can be the second byte of a character ('|' is that of "－"), which it would split.
+    if (line.input.csv && (line.command == Command::kSum || rows) &&
+        given(ToolOption::kInputEncoding) &&
+        given.inputLineEncoding == lumo::TextEncoding::kShiftJis &&
+        static_cast<unsigned char>(line.input.delimiter) >= 0x40) {
+        error =
+            "option --delimiter: with --csv and Shift_JIS input, sum and calc --expr take a "
+            "delimiter below 0x40 (',', ';', a tab, a space)";
+        return false;
+    }
     // The input is UTF-8 unless --input-encoding says otherwise; the bytes passed through are
     // converted when the output is in another encoding.
     line.input.encoding =

@@ -18,7 +18,7 @@ RecordStream::RecordStream(LineReader& lines, const InputOptions& input)
 bool RecordStream::Next(InputRecord& record) {
     record.fields.clear();
     record.csvFault = false;
-    unquoted_.clear();
+    std::size_t scratch = 0;
     if (input_.csv) {
         if (!csv_->Next(csvRecord_)) {
             return false;
@@ -29,8 +29,17 @@ bool RecordStream::Next(InputRecord& record) {
         record.tooLong = csvRecord_.tooLong;
         for (const CsvField& field : csvRecord_.fields) {
             record.csvFault = record.csvFault || field.fault != CsvFault::kNone;
-            unquoted_.emplace_back();
-            record.fields.push_back(CsvRecordReader::Unquote(record.text, field, unquoted_.back()));
+            if (!field.quoted) {
+                record.fields.push_back(record.text.substr(field.begin, field.end - field.begin));
+                continue;
+            }
+            // The unquoted copies are kept from record to record: no allocation once they
+            // have grown, and a deque never moves the strings it holds.
+            if (scratch == unquoted_.size()) {
+                unquoted_.emplace_back();
+            }
+            record.fields.push_back(
+                CsvRecordReader::Unquote(record.text, field, unquoted_[scratch++]));
         }
     } else {
         if (!lines_.Next(line_)) {
@@ -45,7 +54,8 @@ bool RecordStream::Next(InputRecord& record) {
             const std::size_t at = FindDelimiter(record.text, start, input_.delimiter, shiftJis);
             const std::size_t end = at == std::string_view::npos ? record.text.size() : at;
             record.fields.push_back(record.text.substr(start, end - start));
-            if (at == std::string_view::npos) {
+            if (at == std::string_view::npos ||
+                (stopAfter_ != 0 && record.fields.size() == stopAfter_)) {
                 break;
             }
             start = at + 1;
@@ -77,6 +87,13 @@ FieldRead ReadField(std::string_view text, const InputOptions& input, CLumoNumbe
     }
     value = number.value;
     return FieldRead::kNumber;
+}
+
+void RecordStream::StopAfter(std::size_t fields) {
+    stopAfter_ = fields;
+    if (csv_) {
+        csv_->StopAfter(fields);
+    }
 }
 
 std::vector<std::string> HeaderNames(const InputRecord& record, TextEncoding encoding) {

@@ -39,6 +39,10 @@ public:
     // The next record; false at the end of the input or after a read error. The record's
     // views last until the next call.
     bool Next(InputRecord& record);
+    // After this many fields the rest of a record is left unsplit (0: split all); for readers
+    // that need the first fields only, once the header lines are read. The last field of such
+    // a record then holds the rest of its line.
+    void StopAfter(std::size_t fields);
 
 private:
     LineReader& lines_;
@@ -48,6 +52,7 @@ private:
     CsvRecord csvRecord_;
     std::deque<std::string> unquoted_;
     unsigned long long index_ = 0;
+    std::size_t stopAfter_ = 0;
 };
 
 enum class FieldRead { kNumber, kEmpty, kFault };

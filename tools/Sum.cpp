@@ -66,6 +66,7 @@ private:
     lumo::cli::Outcome outcome_;
     std::string sjis_;
     std::string converted_;
+    std::string keyBuffer_;  // the key looked up, without an allocation per record
 };
 
 // The first header line names the fields: the names of the lists are looked up there.
@@ -82,7 +83,11 @@ bool Summer::ReadHeader(const lumo::cli::InputRecord& record) {
 }
 
 Group& Summer::GroupOf(std::string_view key) {
-    const auto found = groupIndex_.find(std::string(key));
+    if (keyField_ == 0 && !groups_.empty()) {
+        return groups_[0];  // one total for the whole input
+    }
+    keyBuffer_.assign(key.data(), key.size());
+    const auto found = groupIndex_.find(keyBuffer_);
     if (found != groupIndex_.end()) {
         return groups_[found->second];
     }
@@ -92,15 +97,15 @@ Group& Summer::GroupOf(std::string_view key) {
 }
 
 void Summer::Add(const lumo::cli::InputRecord& record) {
-    const std::string where = "sum: line " + std::to_string(record.line);
+    const auto where = [&record] { return "sum: line " + std::to_string(record.line); };
     if (record.tooLong) {
-        Report(where + ": longer than " + std::to_string(lumo::cli::LineReader::kMaxLineBytes) +
+        Report(where() + ": longer than " + std::to_string(lumo::cli::LineReader::kMaxLineBytes) +
                " bytes");
         outcome_.badInput = true;
         return;
     }
     if (record.invalidAt != std::string_view::npos) {
-        Report(where + ": " +
+        Report(where() + ": " +
                lumo::cli::DescribeInvalidLine(record.text, line_.input.encoding, record.invalidAt));
         outcome_.badInput = true;
         return;
@@ -108,7 +113,7 @@ void Summer::Add(const lumo::cli::InputRecord& record) {
     std::string_view key;
     if (keyField_ != 0) {
         if (keyField_ > record.fields.size()) {
-            Report(where + ": no field " + std::to_string(keyField_) + " (the line has " +
+            Report(where() + ": no field " + std::to_string(keyField_) + " (the line has " +
                    std::to_string(record.fields.size()) + ")");
             outcome_.badInput = true;
             return;
@@ -119,7 +124,7 @@ void Summer::Add(const lumo::cli::InputRecord& record) {
     for (std::size_t k = 0; k < order_.size(); ++k) {
         const std::size_t field = order_[k];
         if (field > record.fields.size()) {
-            Report(where + ": no field " + std::to_string(field) + " (the line has " +
+            Report(where() + ": no field " + std::to_string(field) + " (the line has " +
                    std::to_string(record.fields.size()) + ")");
             outcome_.badInput = true;
             continue;
@@ -129,7 +134,7 @@ void Summer::Add(const lumo::cli::InputRecord& record) {
         std::string reason;
         const lumo::cli::FieldRead read = lumo::cli::ReadField(text, line_.input, value, reason);
         if (read == lumo::cli::FieldRead::kFault) {
-            std::string message = where;
+            std::string message = where();
             message.append(", field ").append(std::to_string(field)).append(" ");
             message.append(lumo::cli::Quote(text)).append(": ").append(reason);
             Report(message);
@@ -294,6 +299,11 @@ int Summer::Run() {
                 order_.push_back(field);
             }
             keyField_ = groupBy_.empty() ? 0 : groupBy_.InListOrder()[0];
+            std::size_t last = keyField_;
+            for (const std::size_t field : order_) {
+                last = field > last ? field : last;
+            }
+            records.StopAfter(last);
         }
         Add(record);
     }

@@ -80,4 +80,7 @@ expect_bytes '\x8e\x52\x93\x63,-1234\n' 0 '\x8e\x52\x93\x63,\x81\xa21234\n' \
     format --csv --field 2 --triangle --input-encoding sjis --encoding cp932
 expect_bytes 'é,1\n' 1 '?,1\n' format --csv --field 2 --encoding shift_jis
 expect_stderr 'has no Shift_JIS code'
+# A Shift_JIS delimiter that can be the second byte of a character is refused with --csv.
+expect_error 2 'take a delimiter below 0x40' sum --csv -d '|' -f 2 --input-encoding shift_jis
+expect_bytes '\x81\x7c|1\n' 0 '1\n' sum -d '|' -f 2 --input-encoding shift_jis
 finish
