@@ -40,8 +40,9 @@ fi
 python=/usr/bin/python3
 [ -x "$python" ] || python="$(command -v python3 || true)"
 if [ -z "$python" ]; then
-    echo "sum_batch.sh: no python3 for the exact total" >&2
-    exit 2
+    # Without the exact total nothing can be checked: skipped (77), as ctest counts it.
+    echo "sum_batch.sh: SKIPPED: no python3 for the exact total" >&2
+    exit 77
 fi
 
 work="$(mktemp -d)"
