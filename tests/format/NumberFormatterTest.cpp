@@ -81,7 +81,7 @@ TEST(NumberFormatter, NoNegativeZeroDropsTheSignOfWhatShowsAsZero) {
     struct Case {
         const char* value;
         const char* options;
-        const char* without;  // the contract's text, the default
+        const char* without;  // the library's text, the default
         const char* with;     // with no-negative-zero
     };
     const Case cases[] = {
