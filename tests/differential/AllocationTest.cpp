@@ -3,69 +3,16 @@
 // allocates only the string it returns (nothing when that fits the small-string buffer).
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "LumoNumber.h"
+#include "support/CountingAllocator.h"
 #include "support/RecordSource.h"
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// These replacements pair malloc with free on purpose; GCC's -Wmismatched-new-delete sees
-// free() on a pointer from operator new once they are inlined into a caller.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
-namespace {
-
-// Allocations made while fn runs.
-template <typename Fn>
-long long AllocationsDuring(Fn fn) {
-    const long long before = g_allocations.load();
-    fn();
-    return g_allocations.load() - before;
-}
+using counting_allocator::AllocationsDuring;
 
 TEST(Allocation, TheCounterSeesAHeapString) {
     std::string text;

@@ -3,60 +3,15 @@
 // nothing, so that a long text costs no memory beyond itself, however far in its fault lies.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "LumoNumberText.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// These replacements pair malloc with free on purpose; GCC's -Wmismatched-new-delete sees
-// free() on a pointer from operator new once they are inlined into a caller.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
-namespace {
+using counting_allocator::AllocationsDuring;
 
 using lumo::ParseError;
 using lumo::TextEncoding;
@@ -69,13 +24,6 @@ std::string Repeat(const std::string& piece, std::size_t times) {
     }
     out.resize(piece.size() * times);
     return out;
-}
-
-template <typename Fn>
-long long AllocationsDuring(Fn fn) {
-    const long long before = g_allocations.load();
-    fn();
-    return g_allocations.load() - before;
 }
 
 // A Windows DLL allocates through its own runtime, which the replacement in this binary does not
