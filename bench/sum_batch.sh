@@ -49,31 +49,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
 
-# Seconds since the epoch, with microseconds.
-now() {
-    if [ -n "${EPOCHREALTIME:-}" ]; then
-        echo "${EPOCHREALTIME/,/.}"
-    else
-        date +%s.%N
-    fi
-}
-
-# best INPUT OUTPUT COMMAND...: runs COMMAND once with INPUT on standard input into OUTPUT, for
-# the comparison and to warm up, then five times timed into /dev/null; prints the least time.
-best() {
-    local input="$1" output="$2"
-    shift 2
-    "$@" <"$input" >"$output"
-    local least="" start end
-    for _ in 1 2 3 4 5; do
-        start=$(now)
-        "$@" <"$input" >/dev/null
-        end=$(now)
-        least=$(awk -v s="$start" -v e="$end" -v l="$least" 'BEGIN {
-            t = e - s; print (l == "" || t < l) ? t : l }')
-    done
-    echo "$least"
-}
+# shellcheck source=timing.sh
+source "$(dirname "$0")/timing.sh"
 
 # row NAME SECONDS LUMONUM_SECONDS: one line with the ratio and the target; fails (status 1)
 # when lumonum is less than 4 times as fast.
