@@ -95,6 +95,24 @@ expect_format_error() {
     expect_stderr "$message"
 }
 
+# expect_bytes INPUT STATUS OUTPUT ARGS...: like expect_input, but OUTPUT (printf %b) is the
+# whole output, byte for byte, with no line end added.
+expect_bytes() {
+    local input="$1" want_status="$2" want="$3"
+    shift 3
+    printf '%b' "$input" >"$work/stdin"
+    run_tool "$@"
+    checks=$((checks + 1))
+    printf '%b' "$want" >"$work/expected"
+    if [ "$status" != "$want_status" ]; then
+        fail "printf '$input' | lumonum $*: exit status $status, want $want_status ($(head -c 300 "$work/stderr"))"
+    elif ! cmp -s "$work/stdout" "$work/expected"; then
+        fail "printf '$input' | lumonum $*: output differs
+    got:  $(od -An -c "$work/stdout" | head -n 4)
+    want: $(od -An -c "$work/expected" | head -n 4)"
+    fi
+}
+
 finish() {
     echo "$(basename "$0"): $checks checks, $failures failures"
     [ "$failures" = 0 ]

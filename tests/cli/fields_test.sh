@@ -3,24 +3,6 @@
 # with tab, other delimiters and CSV; fields that cannot be read are reported and kept.
 source "$(dirname "$0")/cli_lib.sh"
 
-# expect_bytes INPUT STATUS OUTPUT ARGS...: like expect_input, but OUTPUT (printf %b) is the
-# whole output, byte for byte, with no line end added.
-expect_bytes() {
-    local input="$1" want_status="$2" want="$3"
-    shift 3
-    printf '%b' "$input" >"$work/stdin"
-    run_tool "$@"
-    checks=$((checks + 1))
-    printf '%b' "$want" >"$work/expected"
-    if [ "$status" != "$want_status" ]; then
-        fail "printf '$input' | lumonum $*: exit status $status, want $want_status ($(head -c 300 "$work/stderr"))"
-    elif ! cmp -s "$work/stdout" "$work/expected"; then
-        fail "printf '$input' | lumonum $*: output differs
-    got:  $(od -An -c "$work/stdout" | head -n 4)
-    want: $(od -An -c "$work/expected" | head -n 4)"
-    fi
-}
-
 # Tab by default; lists and ranges as cut takes them; the rest of the line as it was.
 expect_input 'a\t1234\tb\n' 0 'a\t1,234\tb' format --field 2 --comma
 expect_input '1000\t2000\t3000\t4000\t5000\t6000\n' 0 '1,000\t2000\t3000\t4,000\t5,000\t6000' \

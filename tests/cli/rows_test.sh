@@ -60,16 +60,6 @@ expect_stderr 'format: --field: no field of the header line is named "total"'
 expect_input 'x\n1000\n' 0 'x\n1,000' format --header --comma
 
 # The bytes passed through are checked in the input encoding and converted to the output's.
-expect_bytes() {
-    local input="$1" want_status="$2" want="$3"
-    shift 3
-    printf '%b' "$input" >"$work/stdin"
-    run_tool "$@"
-    checks=$((checks + 1))
-    printf '%b' "$want" >"$work/expected"
-    { [ "$status" = "$want_status" ] && cmp -s "$work/stdout" "$work/expected"; } ||
-        fail "lumonum $*: status $status, output $(od -An -tx1 "$work/stdout" | head -n 2)"
-}
 expect_bytes '\x8e\x52\x93\x63,-1234\r\n' 1 '\r\n' format --csv --field 2 --comma --yen --triangle
 expect_stderr 'format: line 1: not UTF-8 at byte 1 (0x8E); it reads as Shift_JIS: try --input-encoding shift_jis'
 expect_bytes '\x8e\x52\x93\x63,-1234\r\n' 0 '山田,"△¥1,234"\r\n' \
