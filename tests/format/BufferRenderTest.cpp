@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "LumoNumber.h"
+#include "support/FormatTestSupport.h"
 #include "text/ShiftJisBytes.h"
 
 namespace {
+
+using lumo_test::WholePrefix;
 
 CLumoNumber Record(long long value, int place) {
     CLumoNumber number;
@@ -18,20 +21,6 @@ CLumoNumber Record(long long value, int place) {
     number.m_nPlace = place;
     number.m_nOverflow = 0;
     return number;
-}
-
-// The longest prefix of whole Shift_JIS characters of text within limit bytes.
-std::string WholePrefix(const std::string& text, std::size_t limit) {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const unsigned char byte = static_cast<unsigned char>(text[length]);
-        const std::size_t next = length + (lumo::detail::IsShiftJisLeadByte(byte) ? 2 : 1);
-        if (next > limit) {
-            break;
-        }
-        length = next;
-    }
-    return text.substr(0, length);
 }
 
 struct Options {

@@ -16,9 +16,12 @@
 #include "reference/Oracles.h"
 #include "reference/ReferenceGetString.h"
 #include "support/DifferentialChecks.h"
+#include "support/FormatTestSupport.h"
 #include "support/RecordSource.h"
 
 namespace {
+
+using lumo_test::WholePrefix;
 
 using differential_test::Describe;
 using differential_test::RandomFlags;
@@ -103,20 +106,6 @@ RenderCase Prepare(const RenderCase& c) {
     }
     lumo::reference::RoundAtPosition(work, p.flags, p.decimalWidth, p.integerPos);
     return p;
-}
-
-// The longest prefix of whole Shift_JIS characters of text within limit bytes.
-std::string WholePrefix(const std::string& text, std::size_t limit) {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const unsigned char byte = static_cast<unsigned char>(text[length]);
-        const std::size_t next = length + (lumo::detail::IsShiftJisLeadByte(byte) ? 2 : 1);
-        if (next > limit) {
-            break;
-        }
-        length = next;
-    }
-    return text.substr(0, length);
 }
 
 // How many inputs each fast renderer rendered.
