@@ -1,5 +1,7 @@
 // The exceptions lumonumber.ParseError and DigitsCutError, and the messages of faults.
 #include "Errors.h"
+
+#include <string>
 #include "text/Utf8.h"
 
 #include <string_view>
@@ -25,38 +27,41 @@ py::object PositionOrNone(long long position) {
     return position < 0 ? py::object(py::none()) : py::object(py::int_(position));
 }
 
+// Makes the exception class lumonumber.<name> and adds it to the module; slot keeps it for the
+// life of the process, as the module keeps it.
+void RegisterException(py::module_& module, const char* name, const char* doc, PyObject* base,
+                       PyObject*& slot) {
+    const std::string qualified = std::string("lumonumber.") + name;
+    PyObject* type = PyErr_NewExceptionWithDoc(qualified.c_str(), doc, base, nullptr);
+    if (type == nullptr) {
+        throw py::error_already_set();
+    }
+    slot = type;
+    module.add_object(name, py::handle(type));
+}
+
 }  // namespace
 
 void RegisterParseError(py::module_& module) {
-    PyObject* type = PyErr_NewExceptionWithDoc(
-        "lumonumber.ParseError",
+    RegisterException(
+        module, "ParseError",
         "A text, int or Decimal that is no number a Number holds exactly.\n\n"
         "A ValueError with the attributes kind (a short English text such as\n"
         "'unexpected character'), position (the offset of the fault in the text: characters\n"
         "for str, bytes for bytes; None for values without text), value (what was read) and\n"
         "index (the item's index in format_many and parse_many; None elsewhere).",
-        PyExc_ValueError, nullptr);
-    if (type == nullptr) {
-        throw py::error_already_set();
-    }
-    ParseErrorSlot() = type;  // kept for the life of the process, as the module keeps it
-    module.add_object("ParseError", py::handle(type));
+        PyExc_ValueError, ParseErrorSlot());
 }
 
 void RegisterDigitsCutError(py::module_& module) {
-    PyObject* type = PyErr_NewExceptionWithDoc(
-        "lumonumber.DigitsCutError",
+    RegisterException(
+        module, "DigitsCutError",
         "A sum or difference whose operands could not be aligned within 18 digits without\n"
         "cutting digits off one of them, raised by Number.add and Number.subtract with\n"
         "exact=True.\n\n"
         "An ArithmeticError with the attributes result (the Number that + or - gives, with the\n"
         "digits cut) and exact (the exact Number, or None when it needs more than 18 digits).",
-        PyExc_ArithmeticError, nullptr);
-    if (type == nullptr) {
-        throw py::error_already_set();
-    }
-    DigitsCutErrorSlot() = type;  // kept for the life of the process, as the module keeps it
-    module.add_object("DigitsCutError", py::handle(type));
+        PyExc_ArithmeticError, DigitsCutErrorSlot());
 }
 
 void RaiseDigitsCutError(const std::string& message, py::object result, py::object exact) {
