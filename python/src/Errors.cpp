@@ -2,9 +2,9 @@
 #include "Errors.h"
 
 #include <string>
-#include "text/Utf8.h"
-
 #include <string_view>
+
+#include "text/Utf8.h"
 
 namespace lumo {
 namespace python {
