@@ -4,39 +4,16 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
-#define LUMONUM_CSV_SSE2 1
-#else
-#define LUMONUM_CSV_SSE2 0
-#endif
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
+#include "ByteScan.h"
 
 namespace {
 
-// The index of the lowest set bit of a mask that is not 0.
-[[maybe_unused]] unsigned LowestSetBit(unsigned mask) {
-#if defined(__GNUC__) || defined(__clang__)
-    return static_cast<unsigned>(__builtin_ctz(mask));
-#elif defined(_MSC_VER)
-    unsigned long index = 0;
-    _BitScanForward(&index, mask);
-    return static_cast<unsigned>(index);
-#else
-    unsigned index = 0;
-    for (; (mask & 1U) == 0; mask >>= 1) {
-        ++index;
-    }
-    return index;
-#endif
-}
+using lumo::cli::LowestSetBit;
 
 // Whether size bytes at data hold a '"'.
 bool HoldsQuote(const char* data, std::size_t size) {
     std::size_t i = 0;
-#if LUMONUM_CSV_SSE2
+#if LUMONUM_SSE2
     const __m128i quotes = _mm_set1_epi8('"');
     for (; i + 16 <= size; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
@@ -186,7 +163,7 @@ bool CsvRecordReader::SplitUnquoted(const Line& line, CsvRecord& record) {
     std::size_t begin = 0;
     std::size_t i = 0;
     bool more = true;
-#if LUMONUM_CSV_SSE2
+#if LUMONUM_SSE2
     const __m128i delimiters = _mm_set1_epi8(delimiter_);
     const __m128i quotes = _mm_set1_epi8('"');
     for (; more && i + 16 <= size; i += 16) {

@@ -71,6 +71,16 @@ public:
     // after a read error.
     //   "1\r\n2\n" -> "1" "\r\n", "2" "\n";   "1\n\n" -> "1", "";   "5\r\r\n" -> "5\r" "\r\n"
     bool Next(Line& line);
+    // The bytes read ahead of the next line: they start where the next Next would start and
+    // end anywhere, inside a line too. Empty when the block is used up. For readers that take
+    // whole lines from the block themselves (see Skip); the view lasts until the next call of
+    // Next.
+    std::string_view Buffered() const {
+        return std::string_view(block_.data() + begin_, end_ - begin_);
+    }
+    // Marks the first bytes of Buffered() as read: whole lines, each with its '\n', which
+    // Next then does not give. A size beyond Buffered() is taken as all of it.
+    void Skip(std::size_t bytes) { begin_ += bytes < end_ - begin_ ? bytes : end_ - begin_; }
     // True when reading failed (not at the mere end of the input).
     bool failed() const { return failed_; }
     std::size_t maxLineBytes() const { return maxLineBytes_; }

@@ -43,6 +43,10 @@ public:
     // that need the first fields only, once the header lines are read. The last field of such
     // a record then holds the rest of its line.
     void StopAfter(std::size_t fields);
+    // The records given so far, header lines included.
+    unsigned long long recordsRead() const { return index_; }
+    // The input lines read so far: the records' lines, those inside quoted CSV fields included.
+    unsigned long long linesRead() const { return csv_ ? csv_->linesRead() : index_; }
 
 private:
     LineReader& lines_;

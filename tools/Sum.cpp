@@ -1,19 +1,23 @@
 // lumonum sum: exact totals of the chosen fields of standard input, for the whole input or
 // per value of a --group-by field, in the order the values first appear.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Batch.h"
 #include "Commands.h"
 #include "Diagnostics.h"
+#include "DirectFields.h"
 #include "ExitStatus.h"
 #include "LineReader.h"
 #include "LineText.h"
 #include "LumoNumberExact.h"
 #include "Output.h"
+#include "PlainTotal.h"
 #include "Records.h"
 #include "Render.h"
 
@@ -21,10 +25,46 @@ namespace {
 
 using lumo::cli::Report;
 
-// A total, and the first line whose value its alignment cut.
-struct Total {
-    CLumoNumber sum{0};
-    unsigned long long cutAt = 0;
+// A total, and the first line whose value its alignment cut. Values are added in a plain
+// 64-bit sum while they stay in its range, and with CLumoNumber's operator+ from the first one
+// beyond it: the total is the same either way, the plain sum far quicker.
+class Total {
+public:
+    void Add(const CLumoNumber& value, unsigned long long line) {
+        if (plainOnly_ && value.m_nOverflow == 0 && plain_.Add(value.m_llValue, value.m_nPlace)) {
+            return;
+        }
+        AddNumber(value, line);
+    }
+    void AddPlain(long long value, int places, unsigned long long line) {
+        if (plainOnly_ && plain_.Add(value, places)) {
+            return;
+        }
+        CLumoNumber number;
+        number.m_llValue = value;
+        number.m_nPlace = places;
+        number.m_nOverflow = 0;
+        AddNumber(number, line);
+    }
+    CLumoNumber Sum() const { return plainOnly_ ? plain_.Number() : sum_; }
+    unsigned long long cutAt() const { return cutAt_; }
+
+private:
+    void AddNumber(const CLumoNumber& value, unsigned long long line) {
+        if (plainOnly_) {
+            sum_ = plain_.Number();
+            plainOnly_ = false;
+        }
+        if (cutAt_ == 0 && lumo::AlignmentCutsDigits(sum_, value)) {
+            cutAt_ = line;
+        }
+        sum_ = sum_ + value;
+    }
+
+    lumo::cli::PlainTotal plain_;
+    bool plainOnly_ = true;  // false once sum_ holds the total
+    CLumoNumber sum_{0};
+    unsigned long long cutAt_ = 0;
 };
 
 struct Group {
@@ -46,7 +86,11 @@ public:
 private:
     bool ReadHeader(const lumo::cli::InputRecord& record);
     void Add(const lumo::cli::InputRecord& record);
+    bool AddDirect(const std::vector<std::string_view>& texts, const char* readableEnd,
+                   unsigned long long line);
+    bool UsesDirectScan() const;
     Group& GroupOf(std::string_view key);
+    Group& AddGroup(std::string_view key);
     void WriteText(std::string_view text, bool csvQuoted);
     void WriteTotal(const Total& total, const std::string& where);
     void WriteResults();
@@ -67,6 +111,7 @@ private:
     std::string sjis_;
     std::string converted_;
     std::string keyBuffer_;  // the key looked up, without an allocation per record
+    std::vector<std::pair<long long, int>> plainValues_;  // AddDirect's values of a line
 };
 
 // The first header line names the fields: the names of the lists are looked up there.
@@ -86,6 +131,10 @@ Group& Summer::GroupOf(std::string_view key) {
     if (keyField_ == 0 && !groups_.empty()) {
         return groups_[0];  // one total for the whole input
     }
+    return AddGroup(key);
+}
+
+Group& Summer::AddGroup(std::string_view key) {
     keyBuffer_.assign(key.data(), key.size());
     const auto found = groupIndex_.find(keyBuffer_);
     if (found != groupIndex_.end()) {
@@ -144,12 +193,37 @@ void Summer::Add(const lumo::cli::InputRecord& record) {
         if (read == lumo::cli::FieldRead::kEmpty) {
             continue;  // an empty cell adds nothing
         }
-        Total& total = group.totals[k];
-        if (total.cutAt == 0 && lumo::AlignmentCutsDigits(total.sum, value)) {
-            total.cutAt = record.line;
-        }
-        total.sum = total.sum + value;
+        group.totals[k].Add(value, record.line);
     }
+}
+
+// Whether the lines that DirectFieldScanner takes split there as RecordStream splits them:
+// UTF-8 input (Shift_JIS needs the delimiter found on character boundaries) read strictly.
+bool Summer::UsesDirectScan() const {
+    const char delimiter = line_.input.delimiter;
+    return line_.input.encoding == lumo::TextEncoding::kUtf8 && !line_.input.formatted &&
+           delimiter != '\n' && delimiter != '\r' && delimiter != '"';
+}
+
+// A line from DirectFieldScanner: texts holds the fields of order_, then the --group-by key.
+// Every value must be a plain decimal; false, and nothing added, when one is not, so that the
+// line goes through RecordStream and Add, which read and report everything else.
+bool Summer::AddDirect(const std::vector<std::string_view>& texts, const char* readableEnd,
+                       unsigned long long line) {
+    const std::size_t count = order_.size();
+    std::pair<long long, int>* const values = plainValues_.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!lumo::cli::ReadPlainDecimal(texts[k].data(), texts[k].size(), readableEnd,
+                                         values[k].first, values[k].second)) {
+            return false;
+        }
+    }
+    Group& group = keyField_ != 0 ? GroupOf(texts[count]) : GroupOf(std::string_view());
+    Total* const totals = group.totals.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        totals[k].AddPlain(values[k].first, values[k].second, line);
+    }
+    return true;
 }
 
 std::string Summer::NameOf(std::size_t field) const {
@@ -187,7 +261,8 @@ void Summer::WriteText(std::string_view text, bool csvQuoted) {
 
 void Summer::WriteTotal(const Total& total, const std::string& where) {
     sjis_.clear();
-    const lumo::FormatNotes notes = renderer_.Append(total.sum, sjis_);
+    const CLumoNumber sum = total.Sum();
+    const lumo::FormatNotes notes = renderer_.Append(sum, sjis_);
     if (!notes.ok()) {
         Report("sum: " + where + ": " + lumo::KanjiErrorText(notes.kanjiError));
         outcome_.badInput = true;
@@ -201,13 +276,13 @@ void Summer::WriteTotal(const Total& total, const std::string& where) {
     if (quote) {
         output_.WriteRaw("\"");
     }
-    if (total.cutAt != 0) {
-        Report("sum: " + where + ": warning: adding line " + std::to_string(total.cutAt) +
+    if (total.cutAt() != 0) {
+        Report("sum: " + where + ": warning: adding line " + std::to_string(total.cutAt()) +
                " cut digits off the total or the value to align the two within 18 digits; the "
                "total is not exact");
         outcome_.warned = true;
     }
-    if (notes.overflow || total.sum.IsOverflow() != 0) {
+    if (notes.overflow || sum.IsOverflow() != 0) {
         Report("sum: " + where + ": " + lumo::cli::kOverflowWarning);
         outcome_.warned = true;
     }
@@ -276,7 +351,26 @@ int Summer::Run() {
     lumo::cli::RecordStream records(reader, line_.input);
     lumo::cli::InputRecord record;
     bool resolved = fields_.names().empty() && groupBy_.names().empty();
-    while (records.Next(record)) {
+    // Once the fields are known, the plain lines are taken straight from the reader's block;
+    // the others, and a line that runs past the block, come through records.
+    std::unique_ptr<lumo::cli::DirectFieldScanner> scanner;
+    unsigned long long directLines = 0;  // lines that scanner took, which records did not count
+    const auto addDirect = [&](const std::vector<std::string_view>& texts,
+                               const char* readableEnd) {
+        if (!AddDirect(texts, readableEnd, records.linesRead() + directLines + 1)) {
+            return false;
+        }
+        ++directLines;
+        return true;
+    };
+    for (;;) {
+        if (scanner) {
+            scanner->Scan(reader, addDirect);
+        }
+        if (!records.Next(record)) {
+            break;
+        }
+        record.line += directLines;
         if (record.header) {
             if (!resolved && !ReadHeader(record)) {
                 return lumo::cli::kExitUsage;
@@ -304,6 +398,15 @@ int Summer::Run() {
                 last = field > last ? field : last;
             }
             records.StopAfter(last);
+            if (UsesDirectScan()) {
+                std::vector<std::size_t> wanted = order_;
+                if (keyField_ != 0) {
+                    wanted.push_back(keyField_);
+                }
+                plainValues_.resize(order_.size());
+                scanner = std::make_unique<lumo::cli::DirectFieldScanner>(
+                    std::move(wanted), line_.input.delimiter, line_.input.csv);
+            }
         }
         Add(record);
     }

@@ -1,0 +1,175 @@
+// The common lines of lumonum sum, split straight from the line reader's block: one pass over
+// each line for its wanted fields, without a record, a copy or a check of every byte.
+#ifndef LUMONUMBER_TOOLS_DIRECTFIELDS_H
+#define LUMONUMBER_TOOLS_DIRECTFIELDS_H
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ByteScan.h"
+#include "LineReader.h"
+
+namespace lumo {
+namespace cli {
+
+// Takes from a LineReader's block the lines that need none of RecordStream's care, and gives
+// their wanted fields. A line is taken when it lies whole in the block (its '\n' there),
+// stays within the reader's line limit, is all ASCII (so valid UTF-8, with no character that
+// a delimiter could split), holds no '"' with --csv (so its CSV fields are the texts between
+// the delimiters) and has every wanted field. Such a line splits the same way RecordStream
+// splits it, in UTF-8 input: its fields are the bytes between delimiters, and a '\r' before
+// the '\n' belongs to the line end. Every other line is left unread, for RecordStream.
+class DirectFieldScanner {
+public:
+    // wanted: the field numbers (from 1) whose texts take receives, in that order; a number
+    // may come twice. delimiter is neither '\n', '\r' nor '"'.
+    DirectFieldScanner(std::vector<std::size_t> wanted, char delimiter, bool csv)
+        : wanted_(std::move(wanted)), delimiter_(delimiter), csv_(csv) {
+        for (const std::size_t field : wanted_) {
+            last_ = field > last_ ? field : last_;
+        }
+        byField_.resize(last_);
+        texts_.resize(wanted_.size());
+    }
+
+    // Goes through the lines at the start of reader's block: for each line it can take, calls
+    // take(texts, readableEnd), texts holding the wanted fields' texts in the order of wanted
+    // (views into the block, valid during the call) and readableEnd the end of the block,
+    // up to which the bytes after a text can be read: its line end is among them. Stops before the
+    // first line it cannot take, or whose take returned false: that line and the rest stay for
+    // reader.Next. Returns the lines taken, which the reader then skips.
+    template <typename Take>
+    unsigned long long Scan(LineReader& reader, Take&& take) {
+        const std::string_view block = reader.Buffered();
+        const char* const begin = block.data();
+        const char* const end = begin + block.size();
+        const std::size_t maxLine = reader.maxLineBytes();
+        const char* line = begin;
+        unsigned long long taken = 0;
+        const char* next = nullptr;
+        while (line < end && SplitLine(line, end, maxLine, next) && take(texts_, end)) {
+            ++taken;
+            line = next;
+        }
+        reader.Skip(static_cast<std::size_t>(line - begin));
+        return taken;
+    }
+
+private:
+    // The wanted fields of the line at [line, end) into texts_, and next after its '\n'; false
+    // when the line cannot be taken.
+    bool SplitLine(const char* line, const char* end, std::size_t maxLine, const char*& next) {
+#if LUMONUM_SSE2
+        if (end - line >= 16) {
+            return SplitLineSse2(line, end, maxLine, next);
+        }
+#endif
+        return SplitLineBytes(line, end, maxLine, next);
+    }
+
+    // A byte at a time, for the last bytes of a block and where SSE2 is not there.
+    bool SplitLineBytes(const char* line, const char* end, std::size_t maxLine, const char*& next) {
+        const auto* newline =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+        if (newline == nullptr) {
+            return false;
+        }
+        const char* const textEnd = TextEnd(line, newline);
+        const char* start = line;
+        std::size_t found = 0;
+        for (const char* p = line; p < textEnd; ++p) {
+            const auto byte = static_cast<unsigned char>(*p);
+            if (byte >= 0x80 || (csv_ && byte == '"')) {
+                return false;
+            }
+            if (byte == static_cast<unsigned char>(delimiter_) && found < last_) {
+                byField_[found++] = std::string_view(start, static_cast<std::size_t>(p - start));
+                start = p + 1;
+            }
+        }
+        next = newline + 1;
+        return Finish(line, start, textEnd, found, maxLine);
+    }
+
+#if LUMONUM_SSE2
+    // 16 bytes at a time: the masks of one comparison each give the line's end, its
+    // delimiters and any byte that stops the line, without a branch per byte. Falls back to
+    // SplitLineBytes where fewer than 16 bytes are left before the end of the block.
+    bool SplitLineSse2(const char* line, const char* end, std::size_t maxLine, const char*& next) {
+        const __m128i newlines = _mm_set1_epi8('\n');
+        const __m128i delimiters = _mm_set1_epi8(delimiter_);
+        const __m128i quotes = _mm_set1_epi8(csv_ ? '"' : '\n');
+        const char* start = line;
+        std::size_t found = 0;
+        for (const char* chunkAt = line;; chunkAt += 16) {
+            if (end - chunkAt < 16) {
+                return SplitLineBytes(line, end, maxLine, next);
+            }
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkAt));
+            const auto lineEnds =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, newlines)));
+            // The bytes before the first '\n' of the chunk, or all 16.
+            const unsigned inLine = lineEnds != 0 ? (lineEnds & (0U - lineEnds)) - 1 : 0xFFFFU;
+            const auto stops =
+                static_cast<unsigned>(_mm_movemask_epi8(chunk)) |
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)));
+            if ((stops & inLine) != 0) {
+                return false;
+            }
+            unsigned delimiterBits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters))) &
+                inLine;
+            while (delimiterBits != 0 && found < last_) {
+                const char* const at = chunkAt + LowestSetBit(delimiterBits);
+                delimiterBits &= delimiterBits - 1;
+                byField_[found++] = std::string_view(start, static_cast<std::size_t>(at - start));
+                start = at + 1;
+            }
+            if (lineEnds != 0) {
+                const char* const newline = chunkAt + LowestSetBit(lineEnds);
+                next = newline + 1;
+                return Finish(line, start, TextEnd(line, newline), found, maxLine);
+            }
+        }
+    }
+#endif
+
+    // The text of a line ends before its '\n', and before a '\r' there.
+    static const char* TextEnd(const char* line, const char* newline) {
+        return newline > line && newline[-1] == '\r' ? newline - 1 : newline;
+    }
+
+    // After the delimiters: the field that the line end closes, the limit, and texts_.
+    bool Finish(const char* line, const char* start, const char* textEnd, std::size_t found,
+                std::size_t maxLine) {
+        if (static_cast<std::size_t>(textEnd - line) > maxLine) {
+            return false;
+        }
+        if (found < last_) {
+            // A '\r' before the '\n' is no part of the last field.
+            byField_[found++] = std::string_view(start, static_cast<std::size_t>(textEnd - start));
+            if (found < last_) {
+                return false;  // fewer fields than wanted
+            }
+        }
+        for (std::size_t k = 0; k < wanted_.size(); ++k) {
+            texts_[k] = byField_[wanted_[k] - 1];
+        }
+        return true;
+    }
+
+    std::vector<std::size_t> wanted_;
+    char delimiter_;
+    bool csv_;
+    std::size_t last_ = 0;
+    std::vector<std::string_view> byField_;
+    std::vector<std::string_view> texts_;
+};
+
+}  // namespace cli
+}  // namespace lumo
+
+#endif  // LUMONUMBER_TOOLS_DIRECTFIELDS_H
