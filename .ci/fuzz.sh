@@ -15,9 +15,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 BUILD="${LUMONUMBER_CI_BUILD_ROOT:-build}/ci-fuzz"
-# line_reader, records and line_text are lumonum's (fuzz/LineReaderFuzzer.cpp,
-# RecordsFuzzer.cpp, LineTextFuzzer.cpp); the others are the library's.
-TARGETS=(text program float capi encoding formatted line_reader records line_text)
+# line_reader, records, line_text and direct_fields are lumonum's (fuzz/LineReaderFuzzer.cpp,
+# RecordsFuzzer.cpp, LineTextFuzzer.cpp, DirectFieldsFuzzer.cpp); the others are the library's.
+TARGETS=(text program float capi encoding formatted line_reader records line_text direct_fields)
 
 # libFuzzer comes with clang's runtime libraries; a one-line program tells whether it links.
 libfuzzer_links() {

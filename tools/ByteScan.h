@@ -33,16 +33,6 @@ inline unsigned LowestSetBit(unsigned mask) {
 #endif
 }
 
-// The same for 64 bits.
-inline unsigned LowestSetBit64(unsigned long long mask) {
-#if defined(__GNUC__) || defined(__clang__)
-    return static_cast<unsigned>(__builtin_ctzll(mask));
-#else
-    const auto low = static_cast<unsigned>(mask);
-    return low != 0 ? LowestSetBit(low) : 32 + LowestSetBit(static_cast<unsigned>(mask >> 32));
-#endif
-}
-
 }  // namespace cli
 }  // namespace lumo
 

@@ -17,9 +17,9 @@ namespace cli {
 
 // Takes from a LineReader's block the lines that need none of RecordStream's care, and gives
 // their wanted fields. A line is taken when it lies whole in the block (its '\n' there),
-// stays within the reader's line limit, is all ASCII (so valid UTF-8, with no character that
-// a delimiter could split), holds no '"' with --csv (so its CSV fields are the texts between
-// the delimiters) and has every wanted field. Such a line splits the same way RecordStream
+// is not empty, stays within the reader's line limit, is all ASCII (so valid UTF-8, with no
+// character that a delimiter could split), holds no '"' with --csv (so its CSV fields are the texts
+// between the delimiters) and has every wanted field. Such a line splits the same way RecordStream
 // splits it, in UTF-8 input: its fields are the bytes between delimiters, and a '\r' before
 // the '\n' belongs to the line end. Every other line is left unread, for RecordStream.
 class DirectFieldScanner {
@@ -36,11 +36,10 @@ public:
     }
 
     // Goes through the lines at the start of reader's block: for each line it can take, calls
-    // take(texts, readableEnd), texts holding the wanted fields' texts in the order of wanted
-    // (views into the block, valid during the call) and readableEnd the end of the block,
-    // up to which the bytes after a text can be read: its line end is among them. Stops before the
-    // first line it cannot take, or whose take returned false: that line and the rest stay for
-    // reader.Next. Returns the lines taken, which the reader then skips.
+    // take(texts), texts holding the wanted fields' texts in the order of wanted (views into
+    // the block, valid during the call, each followed there by its delimiter or line end). Stops
+    // before the first line it cannot take, or whose take returned false: that line and the rest
+    // stay for reader.Next. Returns the lines taken, which the reader then skips.
     template <typename Take>
     unsigned long long Scan(LineReader& reader, Take&& take) {
         const std::string_view block = reader.Buffered();
@@ -50,7 +49,7 @@ public:
         const char* line = begin;
         unsigned long long taken = 0;
         const char* next = nullptr;
-        while (line < end && SplitLine(line, end, maxLine, next) && take(texts_, end)) {
+        while (line < end && SplitLine(line, end, maxLine, next) && take(texts_)) {
             ++taken;
             line = next;
         }
@@ -102,6 +101,9 @@ private:
         const __m128i newlines = _mm_set1_epi8('\n');
         const __m128i delimiters = _mm_set1_epi8(delimiter_);
         const __m128i quotes = _mm_set1_epi8(csv_ ? '"' : '\n');
+        // Locals: a store through a char view would otherwise reload every member.
+        std::string_view* const fields = byField_.data();
+        const std::size_t last = last_;
         const char* start = line;
         std::size_t found = 0;
         for (const char* chunkAt = line;; chunkAt += 16) {
@@ -112,21 +114,23 @@ private:
             const auto lineEnds =
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, newlines)));
             // The bytes before the first '\n' of the chunk, or all 16.
-            const unsigned inLine = lineEnds != 0 ? (lineEnds & (0U - lineEnds)) - 1 : 0xFFFFU;
-            const auto stops =
-                static_cast<unsigned>(_mm_movemask_epi8(chunk)) |
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)));
-            if ((stops & inLine) != 0) {
+            const unsigned inLine = (lineEnds & (0U - lineEnds)) - 1U;
+            // A byte from 0x80 up, or a quote (whose comparison sets every bit).
+            const auto stops = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, quotes))));
+            if ((stops & inLine & 0xFFFFU) != 0) {
                 return false;
             }
-            unsigned delimiterBits =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters))) &
-                inLine;
-            while (delimiterBits != 0 && found < last_) {
-                const char* const at = chunkAt + LowestSetBit(delimiterBits);
-                delimiterBits &= delimiterBits - 1;
-                byField_[found++] = std::string_view(start, static_cast<std::size_t>(at - start));
-                start = at + 1;
+            if (found < last) {
+                unsigned delimiterBits =
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters))) &
+                    inLine;
+                while (delimiterBits != 0 && found < last) {
+                    const char* const at = chunkAt + LowestSetBit(delimiterBits);
+                    delimiterBits &= delimiterBits - 1;
+                    fields[found++] = std::string_view(start, static_cast<std::size_t>(at - start));
+                    start = at + 1;
+                }
             }
             if (lineEnds != 0) {
                 const char* const newline = chunkAt + LowestSetBit(lineEnds);
@@ -135,6 +139,7 @@ private:
             }
         }
     }
+
 #endif
 
     // The text of a line ends before its '\n', and before a '\r' there.
@@ -145,7 +150,9 @@ private:
     // After the delimiters: the field that the line end closes, the limit, and texts_.
     bool Finish(const char* line, const char* start, const char* textEnd, std::size_t found,
                 std::size_t maxLine) {
-        if (static_cast<std::size_t>(textEnd - line) > maxLine) {
+        // An empty line has no field at all in CSV and one empty field otherwise: it is left
+        // to RecordStream, as a line too long is.
+        if (textEnd == line || static_cast<std::size_t>(textEnd - line) > maxLine) {
             return false;
         }
         if (found < last_) {
@@ -155,8 +162,11 @@ private:
                 return false;  // fewer fields than wanted
             }
         }
-        for (std::size_t k = 0; k < wanted_.size(); ++k) {
-            texts_[k] = byField_[wanted_[k] - 1];
+        const std::size_t* const wanted = wanted_.data();
+        const std::string_view* const fields = byField_.data();
+        std::string_view* const texts = texts_.data();
+        for (std::size_t k = 0, count = wanted_.size(); k < count; ++k) {
+            texts[k] = fields[wanted[k] - 1];
         }
         return true;
     }

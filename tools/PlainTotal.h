@@ -4,9 +4,7 @@
 #define LUMONUMBER_TOOLS_PLAINTOTAL_H
 
 #include <cstddef>
-#include <cstring>
 
-#include "ByteScan.h"
 #include "LumoNumber.h"
 
 namespace lumo {
@@ -14,69 +12,14 @@ namespace cli {
 
 namespace detail {
 
-#if defined(__BYTE_ORDER__) && defined(__ORDER_BIG_ENDIAN__) && \
-    __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr bool kWordDigits = true;  // the word tricks below read the first byte as the lowest
-#else
-constexpr bool kWordDigits = true;
-#endif
-
-// How many of the 8 bytes of word, the first in its lowest byte, are digits before the first
-// byte that is not. A byte is a digit when its high nibble is 3 and adding 6 keeps it so; a
-// carry out of a byte above 0xF9 reaches only the bytes after it, never an earlier one.
-inline unsigned LeadingDigits(unsigned long long word) {
-    constexpr unsigned long long kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr unsigned long long kThrees = 0x3030303030303030ULL;
-    const unsigned long long apart = ((word & kHighNibbles) ^ kThrees) |
-                                     (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
-    // The high bit of every byte of apart that is not zero, without carries between bytes.
-    constexpr unsigned long long kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const unsigned long long nonDigits = (((apart & kLow7) + kLow7) | apart) & ~kLow7;
-    if (nonDigits == 0) {
-        return 8;
-    }
-    return LowestSetBit64(nonDigits) / 8;
-}
-
-// The value of the 8 digits of word, the first in its lowest byte (a zero byte reads as 0).
-inline unsigned long long EightDigits(unsigned long long word) {
-    word = (word & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
-    word = (word & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
-    return (word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32;
-}
-
 // Reads the digits from p on into digits (times ten for each, wrapping after 19) and returns
-// how many there were; p ends on the first byte that is no digit, which must come before
-// readableEnd. Eight at a time while eight bytes can be read.
-inline std::size_t ReadDigitRun(const char*& p, const char* readableEnd,
-                                unsigned long long& digits) {
-    static constexpr unsigned long long kScale[9] = {1,      10,      100,      1000,     10000,
-                                                     100000, 1000000, 10000000, 100000000};
-    std::size_t count = 0;
-    if (kWordDigits) {
-        while (readableEnd - p >= 8) {
-            unsigned long long word = 0;
-            std::memcpy(&word, p, sizeof word);
-            const unsigned run = LeadingDigits(word);
-            if (run == 0) {
-                return count;
-            }
-            // The run's digits moved to the top bytes: the bytes below them read as zeros.
-            const unsigned long long value =
-                EightDigits(run == 8 ? word : (word - 0x3030303030303030ULL) << (8 * (8 - run)));
-            digits = digits * kScale[run] + value;
-            p += run;
-            count += run;
-            if (run < 8) {
-                return count;
-            }
-        }
-    }
+// how many there were; p ends on the first byte that is no digit.
+inline std::size_t ReadDigitRun(const char*& p, unsigned long long& digits) {
+    const char* const runBegin = p;
     for (unsigned digit; (digit = static_cast<unsigned char>(*p - '0')) < 10; ++p) {
         digits = digits * 10 + digit;
-        ++count;
     }
-    return count;
+    return static_cast<std::size_t>(p - runBegin);
 }
 
 }  // namespace detail
@@ -85,21 +28,20 @@ inline std::size_t ReadDigitRun(const char*& p, const char* readableEnd,
 // digits with the sign, places the number of digits after the point. That is the record that
 // ParseStrict gives such a text (it keeps trailing fractional zeros in the place count). False
 // for anything else, which the caller reads with ParseStrict: spaces, '+', a point without
-// digits on both sides, more digits, an empty text. The bytes from text up to readableEnd may
-// be read, and one of them after the text is no digit, as the delimiter or line end after a
-// field in a block is: the digit runs stop there.
-inline bool ReadPlainDecimal(const char* text, std::size_t size, const char* readableEnd,
-                             long long& value, int& places) {
+// digits on both sides, more digits, an empty text. The byte text[size] must be readable and
+// no digit, as the delimiter or line end after a field in a block is: the digit loops stop
+// there without counting.
+inline bool ReadPlainDecimal(const char* text, std::size_t size, long long& value, int& places) {
     const char* p = text;
     const char* const end = text + size;
     const bool negative = size > 0 && *p == '-';
     p += negative ? 1 : 0;
     unsigned long long digits = 0;
-    const std::size_t integerDigits = detail::ReadDigitRun(p, readableEnd, digits);
+    const std::size_t integerDigits = detail::ReadDigitRun(p, digits);
     std::size_t fraction = 0;
     if (p < end && *p == '.') {
         ++p;
-        fraction = detail::ReadDigitRun(p, readableEnd, digits);
+        fraction = detail::ReadDigitRun(p, digits);
         if (fraction == 0) {
             return false;
         }

@@ -86,8 +86,7 @@ public:
 private:
     bool ReadHeader(const lumo::cli::InputRecord& record);
     void Add(const lumo::cli::InputRecord& record);
-    bool AddDirect(const std::vector<std::string_view>& texts, const char* readableEnd,
-                   unsigned long long line);
+    bool AddDirect(const std::vector<std::string_view>& texts, unsigned long long line);
     bool UsesDirectScan() const;
     Group& GroupOf(std::string_view key);
     Group& AddGroup(std::string_view key);
@@ -208,13 +207,22 @@ bool Summer::UsesDirectScan() const {
 // A line from DirectFieldScanner: texts holds the fields of order_, then the --group-by key.
 // Every value must be a plain decimal; false, and nothing added, when one is not, so that the
 // line goes through RecordStream and Add, which read and report everything else.
-bool Summer::AddDirect(const std::vector<std::string_view>& texts, const char* readableEnd,
-                       unsigned long long line) {
+bool Summer::AddDirect(const std::vector<std::string_view>& texts, unsigned long long line) {
     const std::size_t count = order_.size();
+    if (count == 1 && keyField_ == 0) {
+        // One field for the whole input: the common case, without the loops.
+        long long value = 0;
+        int places = 0;
+        if (!lumo::cli::ReadPlainDecimal(texts[0].data(), texts[0].size(), value, places)) {
+            return false;
+        }
+        GroupOf(std::string_view()).totals[0].AddPlain(value, places, line);
+        return true;
+    }
     std::pair<long long, int>* const values = plainValues_.data();
     for (std::size_t k = 0; k < count; ++k) {
-        if (!lumo::cli::ReadPlainDecimal(texts[k].data(), texts[k].size(), readableEnd,
-                                         values[k].first, values[k].second)) {
+        if (!lumo::cli::ReadPlainDecimal(texts[k].data(), texts[k].size(), values[k].first,
+                                         values[k].second)) {
             return false;
         }
     }
@@ -355,9 +363,8 @@ int Summer::Run() {
     // the others, and a line that runs past the block, come through records.
     std::unique_ptr<lumo::cli::DirectFieldScanner> scanner;
     unsigned long long directLines = 0;  // lines that scanner took, which records did not count
-    const auto addDirect = [&](const std::vector<std::string_view>& texts,
-                               const char* readableEnd) {
-        if (!AddDirect(texts, readableEnd, records.linesRead() + directLines + 1)) {
+    const auto addDirect = [&](const std::vector<std::string_view>& texts) {
+        if (!AddDirect(texts, records.linesRead() + directLines + 1)) {
             return false;
         }
         ++directLines;

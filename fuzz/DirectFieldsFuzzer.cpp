@@ -1,0 +1,186 @@
+// Fuzz target: lumonum sum's direct path. The lines that DirectFieldScanner takes from the line
+// reader's block, mixed with the records that RecordStream reads for the rest, must be the
+// records that RecordStream alone reads, with the same line numbers and field texts; the plain
+// decimals read there must be what ParseStrict reads; and PlainTotal must hold what adding the
+// same values one by one with operator+ gives, for as long as it takes them.
+//
+// Input: a byte of block size, a byte of line limit, a byte of options (--csv, the delimiter),
+// a byte that the take refuses when a text starts with it, a seed for the sizes of the reads,
+// a count byte and that many field numbers (1 to 8), then the text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DirectFields.h"
+#include "FuzzSupport.h"
+#include "LineReader.h"
+#include "LumoNumberExact.h"
+#include "LumoNumberText.h"
+#include "MemorySources.h"
+#include "Options.h"
+#include "PlainTotal.h"
+#include "Records.h"
+
+namespace {
+
+using lumo::detail::Escape;
+
+struct Seen {
+    bool direct = false;
+    unsigned long long line = 0;
+    std::string text;  // RecordStream's only
+    std::string end;
+    bool tooLong = false;
+    std::size_t invalidAt = std::string_view::npos;
+    bool csvFault = false;
+    std::vector<std::string> fields;  // all of RecordStream's; the wanted ones when direct
+};
+
+Seen FromRecord(const lumo::cli::InputRecord& record, unsigned long long lineOffset) {
+    Seen seen;
+    seen.line = record.line + lineOffset;
+    seen.text.assign(record.text);
+    seen.end.assign(record.end);
+    seen.tooLong = record.tooLong;
+    seen.invalidAt = record.invalidAt;
+    seen.csvFault = record.csvFault;
+    for (const std::string_view field : record.fields) {
+        seen.fields.emplace_back(field);
+    }
+    return seen;
+}
+
+// The values of the direct texts, added both ways.
+class TotalCheck {
+public:
+    void Add(std::string_view text) {
+        long long value = 0;
+        int places = 0;
+        if (!lumo::cli::ReadPlainDecimal(text.data(), text.size(), value, places)) {
+            return;
+        }
+        const lumo::ParseResult strict = lumo::ParseStrict(text);
+        LUMO_FUZZ_CHECK(strict.ok() && strict.value.m_llValue == value &&
+                            strict.value.m_nPlace == places && strict.value.m_nOverflow == 0,
+                        ("plain read of " + Escape(text) + " differs from ParseStrict").c_str());
+        const bool cuts = lumo::AlignmentCutsDigits(chain_, strict.value);
+        chain_ = chain_ + strict.value;
+        if (!plainTaking_ || !plain_.Add(value, places)) {
+            plainTaking_ = false;
+            return;
+        }
+        const CLumoNumber plain = plain_.Number();
+        LUMO_FUZZ_CHECK(!cuts && plain.m_llValue == chain_.m_llValue &&
+                            plain.m_nPlace == chain_.m_nPlace &&
+                            plain.m_nOverflow == chain_.m_nOverflow,
+                        ("plain total differs from operator+ after " + Escape(text)).c_str());
+    }
+
+private:
+    CLumoNumber chain_{0};
+    lumo::cli::PlainTotal plain_;
+    bool plainTaking_ = true;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 6) {
+        return 0;
+    }
+    const std::size_t blockBytes = 1 + data[0] % 64;
+    const std::size_t maxLineBytes = 1 + data[1] % 48;
+    static const char kDelimiters[] = {',', '\t', '|', ';'};
+    lumo::cli::InputOptions input;
+    input.csv = (data[2] & 1U) != 0;
+    input.delimiter = kDelimiters[(data[2] >> 1) % 4];
+    const char refuse = static_cast<char>(data[3]);
+    const unsigned seed = data[4];
+    const std::size_t count = 1 + data[5] % 3;
+    if (size < 6 + count) {
+        return 0;
+    }
+    std::vector<std::size_t> wanted;
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        wanted.push_back(1 + data[6 + k] % 8);
+        last = wanted.back() > last ? wanted.back() : last;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(data + 6 + count), size - 6 - count);
+
+    // RecordStream alone.
+    std::vector<Seen> expected;
+    {
+        lumo::detail::PieceSource source(text, seed);
+        lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
+        lumo::cli::RecordStream records(reader, input);
+        records.StopAfter(last);
+        lumo::cli::InputRecord record;
+        while (records.Next(record)) {
+            expected.push_back(FromRecord(record, 0));
+        }
+    }
+
+    // The scanner first at every turn, RecordStream for what it leaves.
+    std::vector<Seen> mixed;
+    TotalCheck totals;
+    {
+        lumo::detail::PieceSource source(text, seed);
+        lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
+        lumo::cli::RecordStream records(reader, input);
+        records.StopAfter(last);
+        lumo::cli::DirectFieldScanner scanner(wanted, input.delimiter, input.csv);
+        unsigned long long direct = 0;
+        const auto take = [&](const std::vector<std::string_view>& texts) {
+            if (!texts[0].empty() && texts[0][0] == refuse) {
+                return false;
+            }
+            Seen seen;
+            seen.direct = true;
+            seen.line = records.linesRead() + direct + 1;
+            for (const std::string_view field : texts) {
+                seen.fields.emplace_back(field);
+                totals.Add(field);
+            }
+            mixed.push_back(std::move(seen));
+            ++direct;
+            return true;
+        };
+        lumo::cli::InputRecord record;
+        for (;;) {
+            scanner.Scan(reader, take);
+            if (!records.Next(record)) {
+                break;
+            }
+            mixed.push_back(FromRecord(record, direct));
+        }
+    }
+
+    LUMO_FUZZ_CHECK(mixed.size() == expected.size(), "the direct path gives another record count");
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        const Seen& got = mixed[i];
+        const Seen& want = expected[i];
+        const std::string where = " at record " + std::to_string(i + 1);
+        LUMO_FUZZ_CHECK(got.line == want.line, ("line number differs" + where).c_str());
+        if (!got.direct) {
+            LUMO_FUZZ_CHECK(got.text == want.text && got.end == want.end &&
+                                got.tooLong == want.tooLong && got.invalidAt == want.invalidAt &&
+                                got.csvFault == want.csvFault && got.fields == want.fields,
+                            ("record read after the direct path differs" + where).c_str());
+            continue;
+        }
+        LUMO_FUZZ_CHECK(!want.tooLong && want.invalidAt == std::string_view::npos &&
+                            !want.csvFault && want.fields.size() >= last,
+                        ("the direct path took a line that needs RecordStream" + where).c_str());
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            LUMO_FUZZ_CHECK(
+                got.fields[k] == want.fields[wanted[k] - 1],
+                ("direct field " + std::to_string(wanted[k]) + " is " + Escape(got.fields[k]) +
+                 ", RecordStream's " + Escape(want.fields[wanted[k] - 1]) + where)
+                    .c_str());
+        }
+    }
+    return 0;
+}
