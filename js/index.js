@@ -22,13 +22,15 @@ const core = await createLumoCore({ wasmBinary: await wasmBytes() });
 
 // -- Memory ----------------------------------------------------------------------------------
 
-// The views are made anew whenever the module's memory has grown (which replaces its buffer).
+// The views are made anew whenever the module's memory has grown: growing detaches the old
+// buffer, and a view of a detached buffer has length 0 (a cheaper test than reading the
+// module's views, which are getters).
 let u8 = core.HEAPU8;
 let i32 = core.HEAP32;
 let u32 = core.HEAPU32;
 let i64 = core.HEAP64;
 function views() {
-  if (u8.buffer !== core.HEAPU8.buffer) {
+  if (u8.length === 0) {
     u8 = core.HEAPU8;
     i32 = core.HEAP32;
     u32 = core.HEAPU32;
@@ -48,32 +50,123 @@ const POSITION = (EXCHANGE + 68) >> 2;
 const encoder = new TextEncoder();
 const decoder = new TextDecoder("utf-8", { fatal: true });
 
+// The module's input buffer: its address holds until lumo_js_input is called again, which only
+// inputArea does, and only to make it larger.
+let inputAddress = 0;
+let inputRoom = 0;
+function inputArea(room) {
+  if (room > inputRoom || inputAddress === 0) {
+    inputRoom = Math.max(room, 256);
+    inputAddress = core._lumo_js_input(inputRoom);
+  }
+  views();
+  return inputAddress;
+}
+
+// Writes text as UTF-8 at address, which has room for text.length * 3 bytes; returns its
+// length in bytes. ASCII is copied by a plain loop (no call out of JavaScript), anything else
+// encoded by TextEncoder (lone surrogates as U+FFFD, as it writes them).
+function encodeAt(text, address) {
+  const length = text.length;
+  for (let i = 0; i < length; ++i) {
+    const unit = text.charCodeAt(i);
+    if (unit >= 0x80) {
+      return encoder.encodeInto(text, u8.subarray(address, address + length * 3)).written;
+    }
+    u8[address + i] = unit;
+  }
+  return length;
+}
+
 // Writes text as UTF-8 into the module's input buffer; returns its length in bytes.
 function writeInput(text) {
-  const room = text.length * 3;
-  const address = core._lumo_js_input(room);
-  views();
-  return encoder.encodeInto(text, u8.subarray(address, address + room)).written;
+  return encodeAt(text, inputArea(text.length * 3));
 }
 
 function writeBytes(bytes) {
-  const address = core._lumo_js_input(bytes.length);
-  views();
+  const address = inputArea(bytes.length);
   u8.set(bytes, address);
   return bytes.length;
 }
 
+// Short texts are made by String.fromCharCode over an array of their UTF-16 code units, one
+// array kept for each length (no allocation but the string's); longer ones by TextDecoder.
+const SHORT_TEXT = 64;
+const unitArrays = Array.from({ length: SHORT_TEXT + 1 }, (_, length) => new Array(length).fill(0));
+const unitScratch = new Array(SHORT_TEXT).fill(0);
+
+// The UTF-16 code units of the UTF-8 text at address into unitScratch; returns their count, or
+// -1 for anything TextDecoder is to read (a byte that is no UTF-8, a leading byte order mark).
+function utf8Units(address, length) {
+  const end = address + length;
+  let count = 0;
+  for (let i = address; i < end; ) {
+    const lead = u8[i];
+    let code = lead;
+    let size = 1;
+    if (lead >= 0x80) {
+      if (lead >= 0xc2 && lead < 0xe0) {
+        size = 2;
+        code = lead & 0x1f;
+      } else if (lead >= 0xe0 && lead < 0xf0) {
+        size = 3;
+        code = lead & 0x0f;
+      } else if (lead >= 0xf0 && lead < 0xf5) {
+        size = 4;
+        code = lead & 0x07;
+      } else {
+        return -1;
+      }
+      if (i + size > end) {
+        return -1;
+      }
+      for (let k = 1; k < size; ++k) {
+        const trail = u8[i + k];
+        if ((trail & 0xc0) !== 0x80) {
+          return -1;
+        }
+        code = (code << 6) | (trail & 0x3f);
+      }
+      const shortest = size === 2 ? 0x80 : size === 3 ? 0x800 : 0x10000;
+      if (code < shortest || code > 0x10ffff || (code >= 0xd800 && code < 0xe000) || (count === 0 && code === 0xfeff)) {
+        return -1;
+      }
+    }
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      unitScratch[count++] = 0xd800 + (code >> 10);
+      unitScratch[count++] = 0xdc00 + (code & 0x3ff);
+    } else {
+      unitScratch[count++] = code;
+    }
+    i += size;
+  }
+  return count;
+}
+
+// The text of the UTF-8 bytes at address, as the fatal TextDecoder reads them.
 function decodeAt(address, length) {
-  if (length < 24) {
-    let text = "";
-    for (let i = address; i < address + length; ++i) {
-      const byte = u8[i];
+  if (length <= SHORT_TEXT) {
+    let units = unitArrays[length];
+    let i = 0;
+    for (; i < length; ++i) {
+      const byte = u8[address + i];
       if (byte >= 0x80) {
+        break;
+      }
+      units[i] = byte;
+    }
+    if (i < length) {
+      const count = utf8Units(address, length);
+      if (count < 0) {
         return decoder.decode(u8.subarray(address, address + length));
       }
-      text += String.fromCharCode(byte);
+      units = unitArrays[count];
+      for (let k = 0; k < count; ++k) {
+        units[k] = unitScratch[k];
+      }
     }
-    return text;
+    return String.fromCharCode.apply(null, units);
   }
   return decoder.decode(u8.subarray(address, address + length));
 }
@@ -466,23 +559,51 @@ function applyOption(name, value) {
   }
 }
 
-// A formatter in the module for options; the caller frees it (or a Formatter's registry does).
-function newFormatter(options) {
+// The keys of an options object that are set (undefined counts as left out), each read once,
+// and the text that names them: the same text means the same formatter, as the values reach the
+// module as a switch, the text of a number (String(x)) or a choice's name, in the object's key
+// order. The text is null when the object holds an unknown key or a value of no option's type,
+// which newFormatter refuses.
+function optionEntries(options) {
+  const entries = [];
+  let key = "";
+  for (const name of Object.keys(options)) {
+    const value = options[name];
+    if (value === undefined) {
+      continue;
+    }
+    entries.push(name, value);
+    if (key === null) {
+      continue;
+    }
+    if (!OPTION_INDEX.has(name)) {
+      key = null;
+    } else if (typeof value === "boolean") {
+      key += value ? `${name} ` : `!${name} `;
+    } else if (typeof value === "number") {
+      key += `${name}=${value} `;
+    } else if (typeof value === "string") {
+      key += `${name}:${JSON.stringify(value)} `;
+    } else {
+      key = null;
+    }
+  }
+  return { entries, key };
+}
+
+// A formatter in the module for the text form or the entries of an options object (the caller
+// frees it, or a Formatter's registry does).
+function newFormatter(text, entries) {
   core._lumo_js_options_begin();
-  if (typeof options === "string") {
-    const fault = core._lumo_js_options_text(writeInput(options));
+  if (text !== undefined) {
+    const fault = core._lumo_js_options_text(writeInput(text));
     if (fault !== 0) {
       throw new RangeError(`lumonumber: ${outputText(fault)}`);
     }
-  } else if (typeof options === "object" && options !== null) {
-    for (const name of Object.keys(options)) {
-      const value = options[name];
-      if (value !== undefined) {
-        applyOption(name, value);
-      }
+  } else {
+    for (let i = 0; i < entries.length; i += 2) {
+      applyOption(entries[i], entries[i + 1]);
     }
-  } else if (options !== undefined) {
-    throw new TypeError("lumonumber: the format options are an object or a string");
   }
   const formatter = core._lumo_js_formatter_new();
   if (formatter === 0) {
@@ -492,51 +613,148 @@ function newFormatter(options) {
   return formatter;
 }
 
+function formatterOf(options) {
+  if (typeof options === "string") {
+    return newFormatter(options, undefined);
+  }
+  if (typeof options === "object" && options !== null) {
+    return newFormatter(undefined, optionEntries(options).entries);
+  }
+  if (options !== undefined) {
+    throw new TypeError("lumonumber: the format options are an object or a string");
+  }
+  return newFormatter(undefined, []);
+}
+
+// Where lumo_js_render leaves a text shorter than QUICK_OUTPUT bytes.
+const QUICK = core._lumo_js_quick_output();
+const QUICK_OUTPUT = 256;
+const FROM_RECORD = 0;
+const FROM_INPUT = 1;
+const PARSE_FAULT = -1;
+
 function formatWith(formatter, shiftJis, value) {
-  const number = read(value);
-  views();
-  writeRecord(A, number);
-  const length = core._lumo_js_format(formatter);
-  if (length < 0) {
+  let length;
+  if (typeof value === "string") {
+    length = core._lumo_js_render(formatter, FROM_INPUT, writeInput(value));
+  } else if (typeof value === "number" || typeof value === "bigint") {
+    const text = typeof value === "bigint" ? value.toString() : numberText(value);
+    if (text === null) {
+      throw new LumoError(NOT_FINITE, undefined, value);
+    }
+    length = core._lumo_js_render(formatter, FROM_INPUT, writeInput(text));
+  } else {
+    const number = read(value);
     views();
+    writeRecord(A, number);
+    length = core._lumo_js_render(formatter, FROM_RECORD, 0);
+  }
+  views();
+  if (length < 0) {
+    if (length === PARSE_FAULT) {
+      throw new LumoError(faultText(0, i32[STATUS]), typeof value === "string" ? i32[POSITION] : undefined, value);
+    }
     throw new LumoError(faultText(1, i32[STATUS]), undefined, value);
   }
-  return shiftJis ? outputBytes(length) : outputText(length);
+  const address = length < QUICK_OUTPUT ? QUICK : core._lumo_js_output();
+  views();
+  return shiftJis ? u8.slice(address, address + length) : decodeAt(address, length);
 }
 
 const ERROR_MODES = new Set(["raise", "collect", "coerce"]);
 const INPUT_MODES = new Set(["strict", "formatted"]);
 const TAG_TEXT = 0;
 const TAG_RECORD = 1;
-const TAG_FAULT = 2;
 const KANJI_FAULT_BASE = 100;
 
-// Sorts the items into texts (strings, and numbers and bigints as their text), records
-// (LumoNumbers) and faults found here (NaN, other types).
-function layOut(values, count, texts, tags, numbers, faults) {
-  for (let i = 0; i < count; ++i) {
-    const value = values[i];
-    texts[i] = "";
-    if (typeof value === "string") {
-      texts[i] = value;
-    } else if (typeof value === "number") {
-      const text = numberText(value);
-      if (text === null) {
-        tags[i] = TAG_FAULT;
-        faults.set(i, { kind: NOT_FINITE, type: false });
-      } else {
-        texts[i] = text;
+// The items as the module reads them: texts (strings, and numbers and bigints as their text),
+// LumoNumbers, and undefined for the faults found here (NaN, other types), which go to faults.
+// An array of strings is its own list of items.
+function itemsOf(values, count, faults) {
+  let length = 0;
+  let i = 0;
+  if (Array.isArray(values)) {
+    for (; i < count; ++i) {
+      const value = values[i];
+      if (typeof value !== "string") {
+        break;
       }
-    } else if (typeof value === "bigint") {
-      texts[i] = value.toString();
-    } else if (value instanceof LumoNumber) {
-      tags[i] = TAG_RECORD;
-      numbers.set(i, value);
-    } else {
-      tags[i] = TAG_FAULT;
-      faults.set(i, { kind: "unsupported type", type: true });
+      length += value.length;
+    }
+    if (i === count) {
+      return { items: values, length };
     }
   }
+  const items = new Array(count);
+  for (let k = 0; k < i; ++k) {
+    items[k] = values[k];
+  }
+  for (; i < count; ++i) {
+    const value = values[i];
+    let item;
+    if (typeof value === "string") {
+      item = value;
+    } else if (typeof value === "number") {
+      item = numberText(value);
+      if (item === null) {
+        item = undefined;
+        faults.set(i, { kind: NOT_FINITE, type: false });
+      }
+    } else if (typeof value === "bigint") {
+      item = value.toString();
+    } else if (value instanceof LumoNumber) {
+      item = value;
+    } else {
+      faults.set(i, { kind: "unsupported type", type: true });
+    }
+    if (typeof item === "string") {
+      length += item.length;
+    }
+    items[i] = item;
+  }
+  return { items, length };
+}
+
+// Writes the items into the module's block for them (room bytes of text); false when a text is
+// not ASCII and ascii asks for ASCII only, so that the caller asks for room for UTF-8.
+function layOut(items, count, room, ascii) {
+  const addresses = core._lumo_js_batch_items(count, room) >> 2;
+  views();
+  const records = u32[addresses];
+  const starts = u32[addresses + 1] >> 2;
+  const tags = u32[addresses + 2];
+  const text = u32[addresses + 3];
+  let offset = 0;
+  i32[starts] = 0;
+  for (let i = 0; i < count; ++i) {
+    const item = items[i];
+    if (typeof item === "string") {
+      u8[tags + i] = TAG_TEXT;
+      const address = text + offset;
+      const length = item.length;
+      let k = 0;
+      for (; k < length; ++k) {
+        const unit = item.charCodeAt(k);
+        if (unit >= 0x80) {
+          break;
+        }
+        u8[address + k] = unit;
+      }
+      if (k < length) {
+        if (ascii) {
+          return false;
+        }
+        offset += encoder.encodeInto(item, u8.subarray(address, address + length * 3)).written;
+      } else {
+        offset += length;
+      }
+    } else if (item !== undefined) {
+      u8[tags + i] = TAG_RECORD;
+      writeRecord(records + i * 16, item);
+    }
+    i32[starts + i + 1] = offset;
+  }
+  return true;
 }
 
 function formatManyWith(formatter, shiftJis, values, { errors = "raise", input = "strict" } = {}) {
@@ -550,46 +768,18 @@ function formatManyWith(formatter, shiftJis, values, { errors = "raise", input =
     throw new TypeError("lumonumber: formatMany takes an array or a typed array");
   }
   const count = values.length;
-  const texts = new Array(count);
-  const tags = new Uint8Array(count);
-  const numbers = new Map();
   const faults = new Map();
-  layOut(values, count, texts, tags, numbers, faults);
-  const joined = texts.join("");
-
-  // One block for all items: ASCII texts are copied at once, other texts one by one.
-  let addresses = core._lumo_js_batch_items(count, joined.length);
-  views();
-  let block = u32.slice(addresses >> 2, (addresses >> 2) + 4);
-  let written = encoder.encodeInto(joined, u8.subarray(block[3], block[3] + joined.length));
-  const ascii = written.read === joined.length && written.written === joined.length;
-  if (!ascii) {
-    addresses = core._lumo_js_batch_items(count, joined.length * 3);
-    views();
-    block = u32.slice(addresses >> 2, (addresses >> 2) + 4);
-  }
-  const starts = block[1] >> 2;
-  let offset = 0;
-  i32[starts] = 0;
-  for (let i = 0; i < count; ++i) {
-    if (ascii) {
-      offset += texts[i].length;
-    } else if (texts[i].length > 0) {
-      const room = texts[i].length * 3;
-      offset += encoder.encodeInto(texts[i], u8.subarray(block[3] + offset, block[3] + offset + room)).written;
-    }
-    i32[starts + i + 1] = offset;
-  }
-  u8.set(tags, block[2]);
-  for (const [i, number] of numbers) {
-    writeRecord(block[0] + i * 16, number);
+  const { items, length } = itemsOf(values, count, faults);
+  // ASCII texts first, in as many bytes as they have characters; else room for UTF-8.
+  if (!layOut(items, count, length, true)) {
+    layOut(items, count, length * 3, false);
   }
 
   const header = core._lumo_js_format_many(formatter, count, input === "formatted" ? 1 : 0) >> 2;
   views();
-  const [textAddress, textLength, endsAddress, statusesAddress, positionsAddress] = u32.slice(header, header + 5);
-  const ends = u32.subarray(endsAddress >> 2, (endsAddress >> 2) + count);
-  const statuses = i32.subarray(statusesAddress >> 2, (statusesAddress >> 2) + count);
+  const textAddress = u32[header];
+  const textLength = u32[header + 1];
+  const ends = u32.subarray(u32[header + 2] >> 2, (u32[header + 2] >> 2) + count);
   const results = new Array(count);
   if (shiftJis) {
     for (let i = 0, start = 0; i < count; start = ends[i], ++i) {
@@ -601,7 +791,12 @@ function formatManyWith(formatter, shiftJis, values, { errors = "raise", input =
       results[i] = all.slice(start, ends[i]);
     }
   }
+  if (u32[header + 5] === 0) {
+    return errors === "collect" ? { results, errors: [] } : results;
+  }
 
+  const statuses = i32.subarray(u32[header + 3] >> 2, (u32[header + 3] >> 2) + count);
+  const positionsAddress = u32[header + 4];
   const collected = [];
   for (let i = 0; i < count; ++i) {
     const status = statuses[i];
@@ -643,7 +838,7 @@ export class Formatter {
   #shiftJis;
 
   constructor(options) {
-    this.#formatter = newFormatter(options);
+    this.#formatter = formatterOf(options);
     this.#shiftJis = core._lumo_js_formatter_shift_jis(this.#formatter) !== 0;
     registry.register(this, this.#formatter);
   }
@@ -657,31 +852,59 @@ export class Formatter {
   }
 }
 
-// Formatters of the text forms used last, so that format(x, "comma yen") in a loop works
-// them out once.
-const textFormatters = new Map();
-const TEXT_FORMATTERS_KEPT = 32;
+// Formatters of the options used last, by their text form and by the text that names an
+// options object's entries (optionEntries), so that format(x, "comma yen") or format(x, {
+// comma: true }) in a loop works its options out once. An object is looked up by what it holds
+// at each call, so changing it between calls changes the formatter as it should.
+const FORMATTERS_KEPT = 32;
 
-function withFormatter(options, use) {
-  if (typeof options === "string") {
-    let entry = textFormatters.get(options);
+class FormatterCache {
+  #entries = new Map();
+
+  get(key, make) {
+    let entry = this.#entries.get(key);
     if (entry === undefined) {
-      const formatter = newFormatter(options);
+      const formatter = make();
       entry = { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0 };
-      if (textFormatters.size >= TEXT_FORMATTERS_KEPT) {
-        const [oldest, old] = textFormatters.entries().next().value;
-        textFormatters.delete(oldest);
+      if (this.#entries.size >= FORMATTERS_KEPT) {
+        const [oldest, old] = this.#entries.entries().next().value;
+        this.#entries.delete(oldest);
         core._lumo_js_formatter_free(old.formatter);
       }
-      textFormatters.set(options, entry);
+      this.#entries.set(key, entry);
     }
-    return use(entry.formatter, entry.shiftJis);
+    return entry;
   }
-  const formatter = newFormatter(options);
-  try {
-    return use(formatter, core._lumo_js_formatter_shift_jis(formatter) !== 0);
-  } finally {
-    core._lumo_js_formatter_free(formatter);
+}
+
+const textFormatters = new FormatterCache();
+const objectFormatters = new FormatterCache();
+const NO_OPTIONS = "";
+
+// The cached formatter for options, or a formatter made for this call only ({ formatter,
+// shiftJis, once }), which the caller frees.
+function formatterFor(options) {
+  if (typeof options === "string") {
+    return textFormatters.get(options, () => newFormatter(options, undefined));
+  }
+  if (options === undefined) {
+    return objectFormatters.get(NO_OPTIONS, () => newFormatter(undefined, []));
+  }
+  if (typeof options !== "object" || options === null) {
+    throw new TypeError("lumonumber: the format options are an object or a string");
+  }
+  const { entries, key } = optionEntries(options);
+  if (key !== null) {
+    return objectFormatters.get(key, () => newFormatter(undefined, entries));
+  }
+  const formatter = newFormatter(undefined, entries);
+  return { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0, once: true };
+}
+
+// Frees a formatter that formatterFor made for one call only.
+function done(entry) {
+  if (entry.once === true) {
+    core._lumo_js_formatter_free(entry.formatter);
   }
 }
 
@@ -694,7 +917,12 @@ function withFormatter(options, use) {
  * written throw LumoError.
  */
 export function format(value, options) {
-  return withFormatter(options, (formatter, shiftJis) => formatWith(formatter, shiftJis, value));
+  const entry = formatterFor(options);
+  try {
+    return formatWith(entry.formatter, entry.shiftJis, value);
+  } finally {
+    done(entry);
+  }
 }
 
 /**
@@ -704,7 +932,12 @@ export function format(value, options) {
  * }); how.input: "strict" or "formatted" (texts read as parseFormatted reads them).
  */
 export function formatMany(values, options, how) {
-  return withFormatter(options, (formatter, shiftJis) => formatManyWith(formatter, shiftJis, values, how));
+  const entry = formatterFor(options);
+  try {
+    return formatManyWith(entry.formatter, entry.shiftJis, values, how);
+  } finally {
+    done(entry);
+  }
 }
 
 /**

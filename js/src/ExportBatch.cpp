@@ -3,7 +3,11 @@
 // item's text, and a status per item.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Exchange.h"
@@ -32,13 +36,14 @@ struct Items {
     std::vector<char> text;
 };
 
-// Laid out as JavaScript reads it: addresses and a length, 32 bits each.
+// Laid out as JavaScript reads it: addresses and counts, 32 bits each.
 struct BatchResult {
     const char* text;
     std::uint32_t textLength;
     const std::uint32_t* ends;
     const std::int32_t* statuses;
     const std::int32_t* positions;
+    std::uint32_t faults;  // how many statuses are not 0
 };
 
 Items& TheItems() {
@@ -47,7 +52,7 @@ Items& TheItems() {
 }
 
 struct Results {
-    std::string text;
+    std::vector<char> text;  // its size is room; the texts are a prefix
     std::vector<std::uint32_t> ends;
     std::vector<std::int32_t> statuses;
     std::vector<std::int32_t> positions;
@@ -113,39 +118,48 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* lumo_js_batch_items(std::size_t count, std::
 // formatted amounts when formatted is non-zero. The result: all texts one after the other
 // (UTF-8, or the Shift_JIS bytes), the end of each in UTF-16 code units (bytes for Shift_JIS),
 // and for each item its status (0, a ParseError, or 100 + a KanjiError; a faulty item keeps
-// -1) and the position of a parse fault in UTF-16 code units of its text. A faulty item's text
-// is empty.
+// -1) and the position of a parse fault in UTF-16 code units of its text, and the count of
+// items whose status is not 0. A faulty item's text is empty.
 EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Formatter* formatter,
                                                             std::size_t count, int formatted) {
     const Items& items = TheItems();
     Results& results = TheResults();
-    results.text.clear();
     results.ends.assign(count, 0);
     results.statuses.assign(count, 0);
     results.positions.assign(count, 0);
-    const bool countUnits = !formatter->shiftJis && !formatter->formatter.WritesAsciiOnly();
+    const bool countUnits = !formatter->shiftJis && !formatter->asciiOnly;
     std::size_t used = 0;
     std::size_t units = 0;
+    std::uint32_t faults = 0;
     for (std::size_t i = 0; i < count; ++i) {
         CLumoNumber value;
         if (!ReadItem(items, i, formatted != 0, value, results.statuses[i], results.positions[i])) {
             if (items.tags[i] == kFaultyItem) {
                 results.statuses[i] = -1;
             }
+            ++faults;
             results.ends[i] = static_cast<std::uint32_t>(units);
             continue;
         }
-        results.text.resize(used + kQuickRoom);
+        if (results.text.size() < used + kQuickRoom) {
+            results.text.resize(2 * results.text.size() + kQuickRoom);
+        }
         lumo::FormatNotes notes;
-        std::size_t length =
-            formatter->formatter.Format(value, &results.text[used], kQuickRoom, notes);
+        std::size_t length = formatter->Render(value, &results.text[used], kQuickRoom, notes);
         if (notes.ok() && length >= kQuickRoom) {
-            results.text.resize(used);
-            notes = formatter->formatter.Append(value, results.text);
-            length = results.text.size() - used;
+            std::string& longText = lumo::js::Output();
+            longText.clear();
+            notes = formatter->formatter.Append(value, longText);
+            length = longText.size();
+            if (results.text.size() < used + length) {
+                results.text.resize(2 * results.text.size() + length);
+            }
+            std::copy(longText.begin(), longText.end(),
+                      results.text.begin() + static_cast<std::ptrdiff_t>(used));
         }
         if (!notes.ok()) {
             results.statuses[i] = kKanjiFaultBase + static_cast<std::int32_t>(notes.kanjiError);
+            ++faults;
             length = 0;
         }
         units += countUnits ? lumo::js::Utf16Length(std::string_view(&results.text[used], length))
@@ -153,12 +167,12 @@ EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Form
         used += length;
         results.ends[i] = static_cast<std::uint32_t>(units);
     }
-    results.text.resize(used);
     results.header.text = results.text.data();
     results.header.textLength = static_cast<std::uint32_t>(used);
     results.header.ends = results.ends.data();
     results.header.statuses = results.statuses.data();
     results.header.positions = results.positions.data();
+    results.header.faults = faults;
     return &results.header;
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "Exchange.h"
 #include "Formatter.h"
@@ -81,6 +83,10 @@ void AppendJsonString(const std::string& text, std::string& out) {
     }
     out += '"';
 }
+
+// The quick output of lumo_js_render: texts shorter than this are written here.
+constexpr std::size_t kQuickOutput = 256;
+char quickOutput[kQuickOutput];
 
 }  // namespace
 
@@ -189,17 +195,43 @@ EMSCRIPTEN_KEEPALIVE int lumo_js_formatter_shift_jis(const lumo::js::Formatter* 
     return formatter->shiftJis ? 1 : 0;
 }
 
-// The text of a with the formatter, into the output; returns its length, or -1 with the
-// KanjiError in status. The exchange's position gets 1 when the value carried the overflow
-// flag and 2 when int digits cut digits off (FormatNotes), bits added.
-EMSCRIPTEN_KEEPALIVE int lumo_js_format(const lumo::js::Formatter* formatter) {
+// Where lumo_js_render writes a text shorter than 256 bytes; the address never changes.
+EMSCRIPTEN_KEEPALIVE const char* lumo_js_quick_output() {
+    return quickOutput;
+}
+
+// The text of a number with the formatter: of the record a for fromInput 0, else of the input
+// text read as ParseStrict reads it. Returns the text's length, the text at lumo_js_quick_output
+// when it is shorter than 256 bytes and in the output otherwise; -1 for a parse fault (its kind
+// in the exchange's status, its position in UTF-16 code units in position); -2 for a kanji
+// fault (the KanjiError in status).
+EMSCRIPTEN_KEEPALIVE int lumo_js_render(const lumo::js::Formatter* formatter, int fromInput,
+                                        std::size_t length) {
     lumo::js::Exchange& io = lumo::js::TheExchange();
-    std::string& out = lumo::js::Output();
-    out.clear();
-    const lumo::FormatNotes notes = formatter->formatter.Append(io.a, out);
-    io.status = static_cast<int>(notes.kanjiError);
-    io.position = (notes.overflow ? 1 : 0) | (notes.digitsCut ? 2 : 0);
-    return notes.ok() ? static_cast<int>(out.size()) : -1;
+    CLumoNumber value = io.a;
+    if (fromInput != 0) {
+        const std::string_view text = lumo::js::InputText(length);
+        const lumo::ParseResult read = lumo::ParseStrict(text);
+        if (!read.ok()) {
+            io.status = static_cast<int>(read.error);
+            io.position = lumo::js::Utf16Offset(text, read.position);
+            return -1;
+        }
+        value = read.value;
+    }
+    lumo::FormatNotes notes;
+    std::size_t written = formatter->Render(value, quickOutput, kQuickOutput, notes);
+    if (notes.ok() && written >= kQuickOutput) {
+        std::string& out = lumo::js::Output();
+        out.clear();
+        notes = formatter->formatter.Append(value, out);
+        written = out.size();
+    }
+    if (!notes.ok()) {
+        io.status = static_cast<int>(notes.kanjiError);
+        return -2;
+    }
+    return static_cast<int>(written);
 }
 
 }  // extern "C"
