@@ -1,5 +1,6 @@
 // The formatter's quick render: the buffer form of the library's NumberFormatter, and for UTF-8
-// texts beyond ASCII the Shift_JIS buffer form converted as NumberFormatter converts it.
+// texts beyond ASCII the Shift_JIS buffer form converted as NumberFormatter converts it
+// (AppendShiftJisAsUtf8), ASCII and the yen mark here.
 #include "Formatter.h"
 
 #include <cstring>
@@ -15,18 +16,6 @@ namespace {
 
 // The Shift_JIS texts of the quick render; longer ones take Append.
 constexpr std::size_t kShiftJisRoom = 128;
-
-// Whether a Shift_JIS text reads differently in UTF-8 (a byte beyond ASCII, or the yen mark
-// 0x5C): NumberFormatter converts only such texts and copies the others as they are.
-bool NeedsUtf8Form(const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80U || byte == 0x5CU) {
-            return true;
-        }
-    }
-    return false;
-}
 
 FormatOptions InShiftJis(FormatOptions options) {
     options.encoding = TextEncoding::kShiftJis;
@@ -57,11 +46,28 @@ std::size_t Formatter::Render(const CLumoNumber& value, char* buffer, std::size_
     if (length >= sizeof text) {
         return size;
     }
-    if (!NeedsUtf8Form(text, length)) {
-        if (length < size) {
-            std::memcpy(buffer, text, length);
+    std::size_t yenMarks = 0;
+    bool ascii = true;
+    for (std::size_t i = 0; i < length && ascii; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        ascii = byte < 0x80U;
+        yenMarks += byte == 0x5CU ? 1U : 0U;
+    }
+    if (ascii) {
+        // Each byte its own character, 0x5C as U+00A5, the yen mark: what NumberFormatter
+        // copies, or converts when a yen mark shows.
+        if (length + yenMarks < size) {
+            char* out = buffer;
+            for (std::size_t i = 0; i < length; ++i) {
+                if (text[i] == '\x5C') {
+                    *out++ = '\xC2';
+                    *out++ = '\xA5';
+                } else {
+                    *out++ = text[i];
+                }
+            }
         }
-        return length;
+        return length + yenMarks;
     }
     static std::string utf8;
     utf8.clear();
