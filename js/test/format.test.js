@@ -174,3 +174,112 @@ test("the option table is the library's, in camelCase, with its choices", () => 
   assert.ok(table.find((option) => option.name === "unit").values.includes("百万"));
   assert.throws(() => table.push({}), TypeError);
 });
+
+// What format, formatMany and the LumoNumber constructor make of value: the text, or the
+// error's class, kind and position.
+function outcome(run) {
+  try {
+    return run();
+  } catch (error) {
+    return `${error.name}: ${error.kind} at ${error.position}`;
+  }
+}
+
+test("format and formatMany read every value as the LumoNumber constructor does", () => {
+  const values = [
+    "12x",
+    "  1.50 ",
+    " ".repeat(500) + "12",
+    "1".repeat(19),
+    "１２",
+    "1２x",
+    "\uD800",
+    "12\uD83D\uDE00",
+    "",
+    10n ** 30n,
+    -(2n ** 63n),
+    1e21,
+    -0,
+    5e-324,
+    NaN,
+    new LumoNumber("-7.25"),
+  ];
+  for (const options of ["comma yen triangle", { fullWidth: true, comma: true }, { kanji: "financial" }]) {
+    for (const value of values) {
+      const expected = outcome(() => new LumoNumber(value).format(options));
+      const label = `${String(value).slice(0, 20)} with ${JSON.stringify(options)}`;
+      assert.equal(outcome(() => format(value, options)), expected, label);
+      const { results, errors } = formatMany([value], options, { errors: "collect" });
+      const many = errors.length === 0 ? results[0] : `LumoError: ${errors[0].kind} at ${errors[0].position}`;
+      assert.equal(many, expected, `formatMany: ${label}`);
+    }
+  }
+  assert.throws(() => format(null, "comma"), TypeError);
+  assert.throws(() => format({}, { comma: true }), TypeError);
+});
+
+test("texts of every length come out whole, short or long, ASCII or not", () => {
+  const cases = [
+    [{ yen: true }, "¥12"],
+    [{ triangle: true, yen: true }, "△¥12"],
+    [{ fullWidth: true }, "１２"],
+    [{ kanji: "receipt" }, "金拾弐円也"],
+    [{ width: 70 }, " ".repeat(68) + "12"],
+    [{ width: 300, yen: true }, " ".repeat(297) + "¥12"],
+    // A full-width field of 300 columns: the two digits, then 596 half-width spaces.
+    [{ width: 300, fullWidth: true, align: "left" }, "１２" + " ".repeat(596)],
+  ];
+  for (const [options, expected] of cases) {
+    const value = options.triangle ? "-12" : "12";
+    const label = JSON.stringify(options);
+    const shown = expected.replace("△", options.triangle ? "△" : "");
+    assert.equal(format(value, options), shown, label);
+    // Long and short texts side by side, and a text that is not ASCII among ASCII ones.
+    assert.deepEqual(formatMany(["1", value, "3"], options), [format("1", options), shown, format("3", options)], label);
+  }
+  assert.deepEqual(formatMany(["1", "2", " ２"], {}, { errors: "collect" }).errors.map((e) => [e.index, e.position]), [[2, 1]]);
+  assert.deepEqual(formatMany(["1"], {}, { errors: "collect" }), { results: ["1"], errors: [] });
+});
+
+test("an options object is read anew at each call, each key once", () => {
+  const options = { comma: true };
+  assert.equal(format("1234", options), "1,234");
+  options.yen = true;
+  assert.equal(format("1234", options), "¥1,234");
+  options.comma = false;
+  assert.equal(format("1234", options), "¥1234");
+  options.round = "half";
+  options.decimals = 0;
+  assert.equal(format("1234.5", options), "¥1235");
+  options.decimals = 1.5;
+  assert.throws(() => format("1", options), RangeError);
+  delete options.decimals;
+  options.comas = true;
+  assert.throws(() => format("1", options), TypeError);
+  // Values that name no option the same as other values do stay apart.
+  assert.equal(format("-5", { triangleStyle: "black", triangle: true }), "▲5");
+  assert.throws(() => format("-5", { triangleStyle: "black triangle" }), RangeError);
+  assert.throws(() => format("1", { decimals: "2" }), TypeError);
+  assert.equal(format("1.234", { decimals: 2 }), format("1.234", "decimals=2"));
+  assert.notEqual(format("1.234", { decimals: 2 }), "1.234");
+  let reads = 0;
+  const counted = {
+    get comma() {
+      ++reads;
+      return true;
+    },
+  };
+  assert.equal(format("1000", counted), "1,000");
+  assert.equal(format("1000", counted), "1,000");
+  assert.equal(reads, 2);
+  assert.equal(toKanji("12", "plain", { triangle: true }), "十二");
+});
+
+test("values keep their texts after formatMany grows the module's memory", () => {
+  const many = formatMany(new Array(400_000).fill("1234567.5"), "comma");
+  assert.equal(many.length, 400_000);
+  assert.ok(many.every((text) => text === "1,234,567.5"));
+  assert.equal(format("-1234", "comma triangle"), "△1,234");
+  assert.equal(format(" ".repeat(2000) + "5", { yen: true }), "¥5");
+  assert.equal(new LumoNumber("2").add("3").toString(), "5");
+});
