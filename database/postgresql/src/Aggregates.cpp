@@ -53,19 +53,18 @@ SumState* StateArg(FunctionCallInfo fcinfo, int index) {
 }  // namespace
 
 extern "C" PGDLLEXPORT Datum lumonumber_sum_accum(PG_FUNCTION_ARGS) {
-    MemoryContext context = AggregateContext(fcinfo, "lumonumber_sum_accum");
     SumState* state = StateArg(fcinfo, 0);
-    if (PG_ARGISNULL(1)) {
-        if (state == nullptr) {
+    if (state == nullptr) {
+        // Only an aggregate passes a state, made here on its first call: the context is checked
+        // then, as numeric's transition functions check it, and not on every row.
+        MemoryContext context = AggregateContext(fcinfo, "lumonumber_sum_accum");
+        if (PG_ARGISNULL(1)) {
             PG_RETURN_NULL();
         }
-        PG_RETURN_POINTER(state);
+        PG_RETURN_POINTER(NewState(context, SumState{RecordOf(PG_GETARG_DATUM(1)), 1}));
     }
-    const CLumoNumber value = RecordOf(PG_GETARG_DATUM(1));
-    if (state == nullptr) {
-        state = NewState(context, SumState{value, 1});
-    } else {
-        state->sum = CheckedAddSubtract(state->sum, value, false);
+    if (!PG_ARGISNULL(1)) {
+        state->sum = CheckedAddSubtract(state->sum, RecordOf(PG_GETARG_DATUM(1)), false);
         ++state->count;
     }
     PG_RETURN_POINTER(state);

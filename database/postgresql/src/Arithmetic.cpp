@@ -22,7 +22,8 @@ using lumo::pg::RecordOf;
 namespace lumo::pg {
 
 CLumoNumber CheckedAddSubtract(const CLumoNumber& a, const CLumoNumber& b, bool subtract) {
-    if (!AlignmentCutAllowed() && AlignmentCutsDigits(a, b)) {
+    // Operands at the same place count align without a cut: no call for the commonest sum.
+    if (a.m_nPlace != b.m_nPlace && !AlignmentCutAllowed() && AlignmentCutsDigits(a, b)) {
         ereport(ERROR,
                 (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                  errmsg("lumonumber %s would cut digits in alignment", subtract ? "-" : "+"),

@@ -35,12 +35,16 @@ static_assert(std::is_trivially_destructible<NumberFormatter>::value,
 namespace {
 
 // The formatter of the options a call site used last, kept in the function's memory: a query
-// formats every row with the same options.
+// formats every row with the same options. The key is the options' bytes as the argument holds
+// them, in the database's encoding: a row whose bytes are the same is neither copied,
+// converted nor parsed again.
 struct FormatterCache {
     bool built;
-    std::size_t length;
+    std::size_t length;    // of the key
+    std::size_t capacity;  // the bytes that options can hold
+    std::size_t room;      // FormattedTextDatum's room for the texts of this call site
     alignas(NumberFormatter) unsigned char formatter[sizeof(NumberFormatter)];
-    char options[1];  // length bytes follow
+    char options[1];  // capacity bytes follow
 };
 
 void DescribeFault(const lumo::FormatOptionError& error, SqlFault& fault) {
@@ -69,38 +73,83 @@ void BuildFormatter(const char* written, std::size_t length, void* memory, SqlFa
     new (memory) NumberFormatter(options);
 }
 
-const NumberFormatter& CachedFormatter(FunctionCallInfo fcinfo, Datum optionsDatum) {
-    const char* written = lumo::pg::Utf8FromTextDatum(optionsDatum);
-    const std::size_t length = std::strlen(written);
+// Reads the options argument, whose bytes (key, length) the cache does not hold, as UTF-8 (a
+// bad option raises) into the cache's formatter, and keeps its bytes as the key.
+pg_noinline FormatterCache& NewCachedFormatter(FunctionCallInfo fcinfo, const char* key,
+                                               std::size_t length) {
+    const char* written = lumo::pg::Utf8FromTextDatum(PG_GETARG_DATUM(1));
     auto* cache = static_cast<FormatterCache*>(fcinfo->flinfo->fn_extra);
-    if (cache != nullptr && cache->built && cache->length == length &&
-        std::memcmp(cache->options, written, length) == 0) {
-        return *reinterpret_cast<const NumberFormatter*>(cache->formatter);
-    }
-    if (cache == nullptr || cache->length < length) {
+    if (cache == nullptr || cache->capacity < length) {
         if (cache != nullptr) {
+            fcinfo->flinfo->fn_extra = nullptr;
             pfree(cache);
         }
         cache = static_cast<FormatterCache*>(
             MemoryContextAlloc(fcinfo->flinfo->fn_mcxt, sizeof(FormatterCache) + length));
+        cache->capacity = length;
+        cache->room = lumo::pg::kTextRoom;
         fcinfo->flinfo->fn_extra = cache;
     }
     cache->built = false;
     SqlFault fault;
-    BuildFormatter(written, length, cache->formatter, fault);
+    BuildFormatter(written, std::strlen(written), cache->formatter, fault);
     lumo::pg::RaiseIfFailed(fault);
     cache->built = true;
     cache->length = length;
-    std::memcpy(cache->options, written, length);
-    return *reinterpret_cast<const NumberFormatter*>(cache->formatter);
+    if (length != 0) {
+        std::memcpy(cache->options, key, length);
+    }
+    return *cache;
 }
 
-Datum FormattedText(const NumberFormatter& formatter, const CLumoNumber& value) {
-    SqlFault fault;
-    std::size_t length = 0;
-    char* out = lumo::pg::RenderText(formatter, value, &length, fault);
-    lumo::pg::RaiseIfFailed(fault);
-    return lumo::pg::TextDatumFromUtf8(out, length);
+const NumberFormatter& FormatterOf(const FormatterCache& cache) {
+    return *reinterpret_cast<const NumberFormatter*>(cache.formatter);
+}
+
+// Whether the n bytes at a and b are the same, without a call for the few bytes of most
+// options: from 4 to 16 bytes, two words that overlap, each read inside both texts.
+template <typename Word>
+bool SameWords(const char* a, const char* b, std::size_t n) {
+    Word first[2];
+    Word last[2];
+    std::memcpy(&first[0], a, sizeof(Word));
+    std::memcpy(&first[1], b, sizeof(Word));
+    std::memcpy(&last[0], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&last[1], b + n - sizeof(Word), sizeof(Word));
+    return ((first[0] ^ first[1]) | (last[0] ^ last[1])) == 0;
+}
+
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        return n <= 16 ? SameWords<uint64>(a, b, n) : std::memcmp(a, b, n) == 0;
+    }
+    if (n >= 4) {
+        return SameWords<uint32>(a, b, n);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The cache of the formatter of the options argument (argument 1), holding that formatter.
+FormatterCache& CachedFormatter(FunctionCallInfo fcinfo) {
+    // pg_detoast_datum_packed inline: a short or plain text is read in place; only a compressed
+    // or external one is copied.
+    auto* options = reinterpret_cast<struct varlena*>(PG_GETARG_POINTER(1));
+    if (unlikely(VARATT_IS_COMPRESSED(options) || VARATT_IS_EXTERNAL(options))) {
+        options = pg_detoast_datum_packed(options);
+    }
+    const char* key = VARDATA_ANY(options);
+    const std::size_t length = VARSIZE_ANY_EXHDR(options);
+    auto* cache = static_cast<FormatterCache*>(fcinfo->flinfo->fn_extra);
+    if (likely(cache != nullptr && cache->built && cache->length == length &&
+               SameBytes(cache->options, key, length))) {
+        return *cache;
+    }
+    return NewCachedFormatter(fcinfo, key, length);
 }
 
 // The choice named by a text argument for a kChoice option, or a raised 22023 naming it.
@@ -131,7 +180,8 @@ int ChoiceOf(Datum nameDatum, FormatOptionId id) {
 
 extern "C" PGDLLEXPORT Datum lumo_format(PG_FUNCTION_ARGS) {
     const CLumoNumber value = RecordOf(PG_GETARG_DATUM(0));
-    return FormattedText(CachedFormatter(fcinfo, PG_GETARG_DATUM(1)), value);
+    FormatterCache& cache = CachedFormatter(fcinfo);
+    return lumo::pg::FormattedTextDatum(FormatterOf(cache), value, cache.room);
 }
 
 extern "C" PGDLLEXPORT Datum lumo_kanji(PG_FUNCTION_ARGS) {
@@ -141,7 +191,8 @@ extern "C" PGDLLEXPORT Datum lumo_kanji(PG_FUNCTION_ARGS) {
     options.kanjiStyle =
         static_cast<lumo::KanjiStyle>(ChoiceOf(PG_GETARG_DATUM(1), FormatOptionId::kKanji));
     const NumberFormatter formatter(options);
-    return FormattedText(formatter, value);
+    std::size_t room = lumo::pg::kTextRoom;
+    return lumo::pg::FormattedTextDatum(formatter, value, room);
 }
 
 extern "C" PGDLLEXPORT Datum lumo_parse_formatted(PG_FUNCTION_ARGS) {

@@ -8,6 +8,10 @@ namespace lumo::pg {
 
 namespace {
 
+// The stack buffer of a rendering: most texts fit it, a longer one is rendered again at its
+// length.
+constexpr std::size_t kShortText = 128;
+
 // Writes the note of a rendering that gave no text, or whose value overflowed, into fault.
 bool NoteFault(const FormatNotes& notes, SqlFault& fault) {
     if (!notes.ok()) {
@@ -40,8 +44,7 @@ char* Allocate(std::size_t size, SqlFault& fault) {
 char* RenderText(const NumberFormatter& formatter, const CLumoNumber& number, std::size_t* length,
                  SqlFault& fault) {
     try {
-        // Most texts fit the stack buffer; a longer one is rendered again at its length.
-        char small[128];
+        char small[kShortText];
         FormatNotes notes;
         std::size_t size = formatter.Format(number, small, sizeof small, notes);
         if (NoteFault(notes, fault)) {
@@ -63,6 +66,42 @@ char* RenderText(const NumberFormatter& formatter, const CLumoNumber& number, st
         return nullptr;
     }
 }
+
+namespace detail {
+
+Datum RenderedAgain(const NumberFormatter& formatter, const CLumoNumber& number, bool outOfMemory,
+                    const FormatNotes& notes) {
+    SqlFault fault;
+    if (outOfMemory) {
+        fault.Set(ERRCODE_OUT_OF_MEMORY, "out of memory");
+    } else if (!NoteFault(notes, fault)) {
+        std::size_t length = 0;
+        char* out = RenderText(formatter, number, &length, fault);
+        if (out != nullptr) {
+            return TextDatumFromUtf8(out, length);
+        }
+    }
+    RaiseIfFailed(fault);
+    pg_unreachable();
+}
+
+Datum ConvertedText(const NumberFormatter& formatter, const CLumoNumber& number) {
+    char small[kShortText];
+    FormatNotes notes;
+    std::size_t size = 0;
+    bool outOfMemory = false;
+    try {
+        size = formatter.Format(number, small, sizeof small, notes);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (unlikely(outOfMemory || !notes.ok() || notes.overflow || size >= sizeof small)) {
+        return RenderedAgain(formatter, number, outOfMemory, notes);
+    }
+    return TextDatumFromUtf8(small, size);
+}
+
+}  // namespace detail
 
 Datum TextDatumFromUtf8(const char* utf8, std::size_t length) {
     char* server = pg_any_to_server(utf8, static_cast<int>(length), PG_UTF8);
