@@ -1,12 +1,13 @@
 // Fuzz target: lumonum sum's direct path. The lines that DirectFieldScanner takes from the line
 // reader's block, mixed with the records that RecordStream reads for the rest, must be the
 // records that RecordStream alone reads, with the same line numbers and field texts; the plain
-// decimals read there must be what ParseStrict reads; and PlainTotal must hold what adding the
-// same values one by one with operator+ gives, for as long as it takes them.
+// decimals read there must be what ParseStrict reads; and PlainTotal, for as long as it takes
+// them, and sum's Total, digit columns and all, must hold what adding the same values one by
+// one with operator+ gives, and the same first line of a cut.
 //
 // Input: a byte of block size, a byte of line limit, a byte of options (--csv, the delimiter),
-// a byte that the take refuses when a text starts with it, a seed for the sizes of the reads,
-// a count byte and that many field numbers (1 to 8), then the text.
+// a byte that the take refuses when a text starts with it, a seed for the sizes of the reads (odd:
+// whole blocks), a count byte and that many field numbers (1 to 8), then the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Options.h"
 #include "PlainTotal.h"
 #include "Records.h"
+#include "SumTotal.h"
 
 namespace {
 
@@ -52,36 +54,60 @@ Seen FromRecord(const lumo::cli::InputRecord& record, unsigned long long lineOff
     return seen;
 }
 
-// The values of the direct texts, added both ways.
+// The values of the direct texts in order: added one by one with operator+, which is what
+// sum must give; in a PlainTotal while it takes them; and in the Total that sum keeps, through
+// its digit columns wherever they take a text.
 class TotalCheck {
 public:
-    void Add(std::string_view text) {
+    void Add(std::string_view text, std::string_view block, unsigned long long line) {
+        const lumo::ParseResult strict = lumo::ParseStrict(text);
         long long value = 0;
         int places = 0;
-        if (!lumo::cli::ReadPlainDecimal(text.data(), text.size(), value, places)) {
+        const bool plain = lumo::cli::ReadPlainDecimal(text.data(), text.size(), value, places);
+        if (plain) {
+            LUMO_FUZZ_CHECK(
+                strict.ok() && strict.value.m_llValue == value && strict.value.m_nPlace == places &&
+                    strict.value.m_nOverflow == 0,
+                ("plain read of " + Escape(text) + " differs from ParseStrict").c_str());
+        }
+        if (!strict.ok()) {
             return;
         }
-        const lumo::ParseResult strict = lumo::ParseStrict(text);
-        LUMO_FUZZ_CHECK(strict.ok() && strict.value.m_llValue == value &&
-                            strict.value.m_nPlace == places && strict.value.m_nOverflow == 0,
-                        ("plain read of " + Escape(text) + " differs from ParseStrict").c_str());
-        const bool cuts = lumo::AlignmentCutsDigits(chain_, strict.value);
+        if (cutAt_ == 0 && lumo::AlignmentCutsDigits(chain_, strict.value)) {
+            cutAt_ = line;
+        }
         chain_ = chain_ + strict.value;
-        if (!plainTaking_ || !plain_.Add(value, places)) {
+        if (!total_.AddPlainText(text.data(), text.size(), block.data(),
+                                 block.data() + block.size(), line)) {
+            LUMO_FUZZ_CHECK(!plain, ("Total refused the plain " + Escape(text)).c_str());
+            total_.Add(strict.value, line);
+        }
+        if (!plainTaking_ || !plain || !plain_.Add(value, places)) {
             plainTaking_ = false;
             return;
         }
-        const CLumoNumber plain = plain_.Number();
-        LUMO_FUZZ_CHECK(!cuts && plain.m_llValue == chain_.m_llValue &&
-                            plain.m_nPlace == chain_.m_nPlace &&
-                            plain.m_nOverflow == chain_.m_nOverflow,
+        const CLumoNumber sum = plain_.Number();
+        LUMO_FUZZ_CHECK(cutAt_ == 0 && Same(sum, chain_),
                         ("plain total differs from operator+ after " + Escape(text)).c_str());
     }
 
+    void CheckTotal() {
+        const CLumoNumber sum = total_.Sum();
+        LUMO_FUZZ_CHECK(Same(sum, chain_) && total_.cutAt() == cutAt_,
+                        "sum's total differs from operator+ value by value");
+    }
+
 private:
+    static bool Same(const CLumoNumber& a, const CLumoNumber& b) {
+        return a.m_llValue == b.m_llValue && a.m_nPlace == b.m_nPlace &&
+               a.m_nOverflow == b.m_nOverflow;
+    }
+
     CLumoNumber chain_{0};
+    unsigned long long cutAt_ = 0;
     lumo::cli::PlainTotal plain_;
     bool plainTaking_ = true;
+    lumo::cli::Total total_;
 };
 
 }  // namespace
@@ -90,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 6) {
         return 0;
     }
-    const std::size_t blockBytes = 1 + data[0] % 64;
+    // Small blocks split lines often; larger ones give the digit columns room around a field.
+    const std::size_t blockBytes = data[0] < 128 ? 1 + data[0] % 64 : 64 + 8 * (data[0] - 128U);
     const std::size_t maxLineBytes = 1 + data[1] % 48;
     static const char kDelimiters[] = {',', '\t', '|', ';'};
     lumo::cli::InputOptions input;
@@ -98,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.delimiter = kDelimiters[(data[2] >> 1) % 4];
     const char refuse = static_cast<char>(data[3]);
     const unsigned seed = data[4];
+    // Reads of whole blocks, as from a file, fill the block; pieces, as from a pipe, split lines.
+    const bool wholeReads = (seed & 1U) != 0;
     const std::size_t count = 1 + data[5] % 3;
     if (size < 6 + count) {
         return 0;
@@ -113,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // RecordStream alone.
     std::vector<Seen> expected;
     {
-        lumo::detail::PieceSource source(text, seed);
+        lumo::detail::PieceSource pieces(text, seed);
+        lumo::detail::WholeSource whole(text);
+        lumo::cli::ByteSource& source =
+            wholeReads ? static_cast<lumo::cli::ByteSource&>(whole) : pieces;
         lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
         lumo::cli::RecordStream records(reader, input);
         records.StopAfter(last);
@@ -127,12 +159,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Seen> mixed;
     TotalCheck totals;
     {
-        lumo::detail::PieceSource source(text, seed);
+        lumo::detail::PieceSource pieces(text, seed);
+        lumo::detail::WholeSource whole(text);
+        lumo::cli::ByteSource& source =
+            wholeReads ? static_cast<lumo::cli::ByteSource&>(whole) : pieces;
         lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
         lumo::cli::RecordStream records(reader, input);
         records.StopAfter(last);
         lumo::cli::DirectFieldScanner scanner(wanted, input.delimiter, input.csv);
         unsigned long long direct = 0;
+        std::string_view block;  // the reader's block during a Scan
         const auto take = [&](const std::vector<std::string_view>& texts) {
             if (!texts[0].empty() && texts[0][0] == refuse) {
                 return false;
@@ -142,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             seen.line = records.linesRead() + direct + 1;
             for (const std::string_view field : texts) {
                 seen.fields.emplace_back(field);
-                totals.Add(field);
+                totals.Add(field, block, seen.line);
             }
             mixed.push_back(std::move(seen));
             ++direct;
@@ -150,12 +186,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         lumo::cli::InputRecord record;
         for (;;) {
+            block = reader.Buffered();
             scanner.Scan(reader, take);
             if (!records.Next(record)) {
                 break;
             }
             mixed.push_back(FromRecord(record, direct));
         }
+        totals.CheckTotal();
     }
 
     LUMO_FUZZ_CHECK(mixed.size() == expected.size(), "the direct path gives another record count");

@@ -56,11 +56,12 @@ inline bool ReadPlainDecimal(const char* text, std::size_t size, long long& valu
 }
 
 // The exact sum of records (value, places), kept at the largest place count added so far,
-// while every term and every partial sum stays below 10^17 in magnitude at that count. In that
-// range adding the same records one by one with CLumoNumber's operator+ cuts no digit in
-// alignment and never overflows, so its total is this sum with its trailing fractional zeros
-// trimmed, as Number() gives it. Add refuses a record beyond that range and leaves the sum as
-// it was; the caller then goes on with Number() and operator+.
+// while every term and every partial sum stays at most 10^18 - 2 in magnitude at that count.
+// In that range adding the same records one by one with CLumoNumber's operator+ aligns them
+// within 18 digits, so cuts none, and neither overflows nor normalizes: its total is this sum
+// with its trailing fractional zeros trimmed, as Number() gives it. Add refuses a record
+// beyond that range and leaves the sum as it was; the caller then goes on with Number() and
+// operator+.
 class PlainTotal {
 public:
     // Adds value at places (0 to 17); false, and nothing added, when the term or the sum would
@@ -88,13 +89,35 @@ public:
         if (Magnitude(value) >= static_cast<unsigned long long>(kLimit)) {
             return false;
         }
-        sum += value;  // both below 10^17: no overflow
+        sum += value;  // both below 10^18: no overflow
         if (Magnitude(sum) >= static_cast<unsigned long long>(kLimit)) {
             return false;
         }
         sum_ = sum;
         places_ = common;
         return true;
+    }
+
+    // The magnitude that values at the given places (0 to 17, at least the places so far)
+    // may still add in all, every partial sum staying in the range; 0 when places is fewer.
+    unsigned long long RoomAtPlaces(int places) const {
+        if (places < places_ || places > kMaxPlaces) {
+            return 0;
+        }
+        const auto scale = static_cast<unsigned long long>(kPowers[places - places_]);
+        const unsigned long long limit = static_cast<unsigned long long>(kLimit);
+        const unsigned long long magnitude = Magnitude(sum_);
+        if (magnitude >= limit / scale) {
+            return 0;
+        }
+        return limit - magnitude * scale;
+    }
+
+    // Adds a sum of values at places whose magnitudes added up to less than what
+    // RoomAtPlaces(places) gave, with nothing added since.
+    void AddWithinRoom(long long sum, int places) {
+        sum_ = sum_ * kPowers[places - places_] + sum;
+        places_ = places;
     }
 
     // The total as CLumoNumber's additions leave it: trailing fractional zeros trimmed, 0 at
@@ -115,7 +138,8 @@ public:
 
 private:
     static constexpr int kMaxPlaces = 17;
-    static constexpr long long kLimit = 100000000000000000LL;  // 10^17
+    // Magnitudes up to 10^18 - 2: what operator+ adds, aligned, without a cut or an overflow.
+    static constexpr long long kLimit = 999999999999999999LL;
     static constexpr long long kPowers[kMaxPlaces + 1] = {1LL,
                                                           10LL,
                                                           100LL,

@@ -20,52 +20,13 @@
 #include "PlainTotal.h"
 #include "Records.h"
 #include "Render.h"
+#include "SumTotal.h"
 
 namespace {
 
 using lumo::cli::Report;
 
-// A total, and the first line whose value its alignment cut. Values are added in a plain
-// 64-bit sum while they stay in its range, and with CLumoNumber's operator+ from the first one
-// beyond it: the total is the same either way, the plain sum far quicker.
-class Total {
-public:
-    void Add(const CLumoNumber& value, unsigned long long line) {
-        if (plainOnly_ && value.m_nOverflow == 0 && plain_.Add(value.m_llValue, value.m_nPlace)) {
-            return;
-        }
-        AddNumber(value, line);
-    }
-    void AddPlain(long long value, int places, unsigned long long line) {
-        if (plainOnly_ && plain_.Add(value, places)) {
-            return;
-        }
-        CLumoNumber number;
-        number.m_llValue = value;
-        number.m_nPlace = places;
-        number.m_nOverflow = 0;
-        AddNumber(number, line);
-    }
-    CLumoNumber Sum() const { return plainOnly_ ? plain_.Number() : sum_; }
-    unsigned long long cutAt() const { return cutAt_; }
-
-private:
-    void AddNumber(const CLumoNumber& value, unsigned long long line) {
-        if (plainOnly_) {
-            sum_ = plain_.Number();
-            plainOnly_ = false;
-        }
-        if (cutAt_ == 0 && lumo::AlignmentCutsDigits(sum_, value)) {
-            cutAt_ = line;
-        }
-        sum_ = sum_ + value;
-    }
-
-    lumo::cli::PlainTotal plain_;
-    bool plainOnly_ = true;  // false once sum_ holds the total
-    CLumoNumber sum_{0};
-    unsigned long long cutAt_ = 0;
-};
+using lumo::cli::Total;
 
 struct Group {
     std::string key;  // the --group-by field's text, in the input encoding
@@ -91,7 +52,7 @@ private:
     Group& GroupOf(std::string_view key);
     Group& AddGroup(std::string_view key);
     void WriteText(std::string_view text, bool csvQuoted);
-    void WriteTotal(const Total& total, const std::string& where);
+    void WriteTotal(Total& total, const std::string& where);
     void WriteResults();
     std::string NameOf(std::size_t field) const;
 
@@ -111,6 +72,7 @@ private:
     std::string converted_;
     std::string keyBuffer_;  // the key looked up, without an allocation per record
     std::vector<std::pair<long long, int>> plainValues_;  // AddDirect's values of a line
+    std::string_view block_;  // the reader's block that the direct lines come from
 };
 
 // The first header line names the fields: the names of the lists are looked up there.
@@ -211,13 +173,10 @@ bool Summer::AddDirect(const std::vector<std::string_view>& texts, unsigned long
     const std::size_t count = order_.size();
     if (count == 1 && keyField_ == 0) {
         // One field for the whole input: the common case, without the loops.
-        long long value = 0;
-        int places = 0;
-        if (!lumo::cli::ReadPlainDecimal(texts[0].data(), texts[0].size(), value, places)) {
-            return false;
-        }
-        GroupOf(std::string_view()).totals[0].AddPlain(value, places, line);
-        return true;
+        return GroupOf(std::string_view())
+            .totals[0]
+            .AddPlainText(texts[0].data(), texts[0].size(), block_.data(),
+                          block_.data() + block_.size(), line);
     }
     std::pair<long long, int>* const values = plainValues_.data();
     for (std::size_t k = 0; k < count; ++k) {
@@ -267,7 +226,7 @@ void Summer::WriteText(std::string_view text, bool csvQuoted) {
     output_.WriteRaw(quoted + "\"");
 }
 
-void Summer::WriteTotal(const Total& total, const std::string& where) {
+void Summer::WriteTotal(Total& total, const std::string& where) {
     sjis_.clear();
     const CLumoNumber sum = total.Sum();
     const lumo::FormatNotes notes = renderer_.Append(sum, sjis_);
@@ -333,7 +292,7 @@ void Summer::WriteResults() {
         }
         output_.EndLine();
     }
-    for (const Group& group : groups_) {
+    for (Group& group : groups_) {
         if (keyField_ != 0) {
             WriteText(group.key, line_.input.csv);
         }
@@ -372,6 +331,7 @@ int Summer::Run() {
     };
     for (;;) {
         if (scanner) {
+            block_ = reader.Buffered();
             scanner->Scan(reader, addDirect);
         }
         if (!records.Next(record)) {

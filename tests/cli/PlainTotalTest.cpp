@@ -79,11 +79,13 @@ TEST(PlainTotal, EqualsTheChainOfOperatorPlusWhileItTakesValues) {
         {{Record(-125, 2), Record(125, 2), Record(7, 0)}, 3},
         // Place counts that grow and shrink.
         {{Record(5, 0), Record(1, 3), Record(25, 1), Record(-5001, 3)}, 4},
-        // The range ends below 10^17 at the common place count, terms and sums alike.
-        {{Record(99999999999999999LL, 0), Record(1, 0)}, 1},
+        // The range ends at 10^18 - 2 at the common place count, terms and sums alike, where
+        // operator+ would overflow or cut a digit in alignment.
+        {{Record(999999999999999998LL, 0), Record(1, 0)}, 1},
         {{Record(9999999999999999LL, 0), Record(1, 1)}, 2},
-        {{Record(10000000000000000LL, 0), Record(1, 1)}, 1},
-        {{Record(1, 17), Record(1, 0)}, 1},
+        {{Record(100000000000000000LL, 0), Record(1, 1)}, 1},
+        {{Record(1, 17), Record(1, 0)}, 2},
+        {{Record(1, 17), Record(10, 0)}, 1},
         {{Record(1, 18)}, 0},
         {{Record(99999999999999999LL, 0), Record(-99999999999999999LL, 0)}, 2},
     };
@@ -95,7 +97,7 @@ TEST(PlainTotal, EqualsTheChainOfOperatorPlusWhileItTakesValues) {
 TEST(PlainTotal, LeavesTheSumUnchangedWhenItRefuses) {
     PlainTotal plain;
     ASSERT_TRUE(plain.Add(12345, 2));
-    EXPECT_FALSE(plain.Add(99999999999999999LL, 0));  // the sum would reach 10^17
+    EXPECT_FALSE(plain.Add(99999999999999999LL, 0));  // 10^19 at 2 places
     EXPECT_FALSE(plain.Add(1, 18));
     EXPECT_FALSE(plain.Add(1, -1));
     const CLumoNumber total = plain.Number();

@@ -1,0 +1,208 @@
+// Column totals of lumonum sum: the digits of plain decimals added place by place, without
+// turning each text into an integer first.
+#ifndef LUMONUMBER_TOOLS_DIGITCOLUMNS_H
+#define LUMONUMBER_TOOLS_DIGITCOLUMNS_H
+
+#include <cstddef>
+
+#include "ByteScan.h"
+#include "PlainTotal.h"
+
+namespace lumo {
+namespace cli {
+
+namespace detail {
+
+// The lanes of a text's digits once aligned with its point at lane 12: integer digits end at
+// lane 11, the fraction starts at lane 13.
+constexpr unsigned DigitLaneBits(std::size_t integerDigits, std::size_t fraction) {
+    const unsigned integer = ((1U << integerDigits) - 1U) << (12 - integerDigits);
+    const unsigned fractional = ((1U << fraction) - 1U) << 13;
+    return integer | fractional;
+}
+
+// 0xFF in the lanes of DigitLaneBits, for 1 to 12 integer and 0 to 3 fraction digits.
+struct DigitLaneMasks {
+    alignas(16) unsigned char masks[13][4][16];
+};
+
+constexpr DigitLaneMasks MakeDigitLaneMasks() {
+    DigitLaneMasks table{};
+    for (std::size_t integer = 1; integer <= 12; ++integer) {
+        for (std::size_t fraction = 0; fraction <= 3; ++fraction) {
+            const unsigned bits = DigitLaneBits(integer, fraction);
+            for (unsigned lane = 0; lane < 16; ++lane) {
+                table.masks[integer][fraction][lane] = ((bits >> lane) & 1U) != 0 ? 0xFF : 0;
+            }
+        }
+    }
+    return table;
+}
+
+inline constexpr DigitLaneMasks kDigitLaneMasks = MakeDigitLaneMasks();
+
+}  // namespace detail
+
+// Adds texts of the form [-]d[.d] with 1 to 12 digits before the point and 0 to 3 after it,
+// 16 bytes at a time: each text is loaded with its point (or its end) at byte 12, its digits
+// masked, and the digits of positive and negative values added into separate columns of
+// 16-bit counts, which move into 64-bit ones before they can overflow. Flush adds the columns'
+// value at 3 places into a PlainTotal. An upper bound of the magnitudes added since the last
+// Flush is kept against the room that PlainTotal had then, so that every partial sum of those
+// values, in whatever order, stays in PlainTotal's range: the total is then what adding the
+// values one by one gives. Add refuses a text of another form, or one that the room cannot
+// take; the caller then flushes and adds that value on its own. Without SSE2 every text is
+// refused.
+class DigitColumns {
+public:
+    // Adds text[0, size) when it has the form and fits the room; false, nothing added,
+    // otherwise, and also where fewer than 16 bytes before text or 32 from it lie in
+    // [readable, readableEnd).
+    bool Add(const char* text, std::size_t size, const char* readable, const char* readableEnd,
+             const PlainTotal& total) {
+#if LUMONUM_SSE2
+        if (size == 0 || size > 17 || text - readable < 16 || readableEnd - text < 32) {
+            return false;
+        }
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+        const unsigned inText = (1U << size) - 1U;  // size is at most 17: bits past 16 are none
+        const unsigned points =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) &
+            inText;
+        if ((points & (points - 1U)) != 0) {
+            return false;  // two points
+        }
+        const bool negative = text[0] == '-';
+        const std::size_t point = points != 0 ? LowestSetBit(points) : size;
+        const std::size_t integerDigits = point - (negative ? 1 : 0);
+        const std::size_t fraction = points != 0 ? size - point - 1 : 0;
+        if (integerDigits == 0 || integerDigits > 12 || fraction > 3 ||
+            (points != 0 && fraction == 0)) {
+            return false;
+        }
+        if (!roomKnown_) {
+            room_ = total.RoomAtPlaces(kPlaces);
+            roomKnown_ = true;
+        }
+        const unsigned long long bound = kBounds[integerDigits];
+        if (room_ - used_ <= bound) {
+            return false;
+        }
+        // The text with its point, or its end, at byte 12: integer digits in bytes 0 to 11,
+        // fraction digits in 13 to 15.
+        const char* const aligned = text + point - 12;
+        const __m128i digits = _mm_sub_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(aligned)), _mm_set1_epi8('0'));
+        const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_subs_epu8(digits, _mm_set1_epi8(9)), _mm_setzero_si128())));
+        const unsigned wanted = detail::DigitLaneBits(integerDigits, fraction);
+        if ((digitBits & wanted) != wanted) {
+            return false;
+        }
+        used_ += bound;
+        const __m128i values =
+            _mm_and_si128(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                      detail::kDigitLaneMasks.masks[integerDigits][fraction])));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_unpacklo_epi8(values, zero);
+        const __m128i high = _mm_unpackhi_epi8(values, zero);
+        const __m128i sign = _mm_set1_epi16(negative ? -1 : 0);
+        positiveLow_ = _mm_add_epi16(positiveLow_, _mm_andnot_si128(sign, low));
+        positiveHigh_ = _mm_add_epi16(positiveHigh_, _mm_andnot_si128(sign, high));
+        negativeLow_ = _mm_add_epi16(negativeLow_, _mm_and_si128(sign, low));
+        negativeHigh_ = _mm_add_epi16(negativeHigh_, _mm_and_si128(sign, high));
+        if (++counted_ == kCountsBeforeSpill) {
+            Spill();
+        }
+        return true;
+#else
+        static_cast<void>(text);
+        static_cast<void>(size);
+        static_cast<void>(readable);
+        static_cast<void>(readableEnd);
+        static_cast<void>(total);
+        return false;
+#endif
+    }
+
+    // Adds the columns into total and empties them; the room is looked up again at the next
+    // Add. Call it before total takes any other value.
+    void Flush(PlainTotal& total) {
+        if (used_ == 0) {
+            roomKnown_ = false;
+            return;
+        }
+#if LUMONUM_SSE2
+        Spill();
+#endif
+        long long sum = 0;
+        for (int lane = 0; lane < 16; ++lane) {
+            // Lane 11 holds the units, 12 the point; at 3 places.
+            const long long weight = lane < 12   ? kWeights[14 - lane]
+                                     : lane > 12 ? kWeights[15 - lane]
+                                                 : 0;
+            sum += (static_cast<long long>(columns_[lane])) * weight;
+        }
+        total.AddWithinRoom(sum, kPlaces);
+        for (long long& column : columns_) {
+            column = 0;
+        }
+        used_ = 0;
+        roomKnown_ = false;
+    }
+
+private:
+    static constexpr int kPlaces = 3;
+    // 16-bit counts of digits up to 9 take 7281 values; spilled well before.
+    static constexpr unsigned kCountsBeforeSpill = 4096;
+    // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
+    static constexpr unsigned long long kBounds[13] = {1000ULL,
+                                                       10000ULL,
+                                                       100000ULL,
+                                                       1000000ULL,
+                                                       10000000ULL,
+                                                       100000000ULL,
+                                                       1000000000ULL,
+                                                       10000000000ULL,
+                                                       100000000000ULL,
+                                                       1000000000000ULL,
+                                                       10000000000000ULL,
+                                                       100000000000000ULL,
+                                                       1000000000000000ULL};
+    static constexpr long long kWeights[15] = {
+        1LL,           10LL,           100LL,           1000LL,           10000LL,
+        100000LL,      1000000LL,      10000000LL,      100000000LL,      1000000000LL,
+        10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL};
+
+#if LUMONUM_SSE2
+    // The 16-bit counts into the 64-bit columns, positive minus negative.
+    void Spill() {
+        alignas(16) unsigned short counts[4][8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts[0]), positiveLow_);
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts[1]), positiveHigh_);
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts[2]), negativeLow_);
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts[3]), negativeHigh_);
+        for (int lane = 0; lane < 8; ++lane) {
+            columns_[lane] += static_cast<long long>(counts[0][lane]) - counts[2][lane];
+            columns_[lane + 8] += static_cast<long long>(counts[1][lane]) - counts[3][lane];
+        }
+        positiveLow_ = positiveHigh_ = negativeLow_ = negativeHigh_ = _mm_setzero_si128();
+        counted_ = 0;
+    }
+
+    __m128i positiveLow_ = _mm_setzero_si128();
+    __m128i positiveHigh_ = _mm_setzero_si128();
+    __m128i negativeLow_ = _mm_setzero_si128();
+    __m128i negativeHigh_ = _mm_setzero_si128();
+#endif
+    long long columns_[16] = {};
+    unsigned counted_ = 0;
+    unsigned long long used_ = 0;  // the bound of the magnitudes added since the last Flush
+    unsigned long long room_ = 0;
+    bool roomKnown_ = false;
+};
+
+}  // namespace cli
+}  // namespace lumo
+
+#endif  // LUMONUMBER_TOOLS_DIGITCOLUMNS_H
