@@ -667,9 +667,16 @@ const TAG_TEXT = 0;
 const TAG_RECORD = 1;
 const KANJI_FAULT_BASE = 100;
 
-// The items as the module reads them: texts (strings, and numbers and bigints as their text),
-// LumoNumbers, and undefined for the faults found here (NaN, other types), which go to faults.
-// An array of strings is its own list of items.
+const TAG_INTEGER = 3;
+const INT64_MIN = -(2n ** 63n);
+const INT64_MAX = 2n ** 63n - 1n;
+const INTEGER_ARRAYS = [Int8Array, Uint8Array, Uint8ClampedArray, Int16Array, Uint16Array, Int32Array, Uint32Array, BigInt64Array];
+
+// The items as the module reads them: texts (strings, numbers that are no safe integer as their
+// text, bigints beyond 64 bits as theirs), integers (safe integers and 64-bit bigints, whose
+// digits the module writes itself), LumoNumbers, and undefined for the faults found here (NaN,
+// other types), which go to faults. An array of strings, and a typed array of integers, is its
+// own list of items.
 function itemsOf(values, count, faults) {
   let length = 0;
   let i = 0;
@@ -684,6 +691,8 @@ function itemsOf(values, count, faults) {
     if (i === count) {
       return { items: values, length };
     }
+  } else if (INTEGER_ARRAYS.some((type) => values instanceof type)) {
+    return { items: values, length: 0 };
   }
   const items = new Array(count);
   for (let k = 0; k < i; ++k) {
@@ -695,13 +704,13 @@ function itemsOf(values, count, faults) {
     if (typeof value === "string") {
       item = value;
     } else if (typeof value === "number") {
-      item = numberText(value);
+      item = Number.isSafeInteger(value) ? value : numberText(value);
       if (item === null) {
         item = undefined;
         faults.set(i, { kind: NOT_FINITE, type: false });
       }
     } else if (typeof value === "bigint") {
-      item = value.toString();
+      item = value >= INT64_MIN && value <= INT64_MAX ? value : value.toString();
     } else if (value instanceof LumoNumber) {
       item = value;
     } else {
@@ -748,6 +757,15 @@ function layOut(items, count, room, ascii) {
       } else {
         offset += length;
       }
+    } else if (typeof item === "number") {
+      // The 64 bits of a safe integer, as two 32-bit halves (no BigInt made).
+      u8[tags + i] = TAG_INTEGER;
+      const high = Math.floor(item / 4294967296);
+      i32[(records + i * 16) >> 2] = item - high * 4294967296;
+      i32[(records + i * 16 + 4) >> 2] = high;
+    } else if (typeof item === "bigint") {
+      u8[tags + i] = TAG_INTEGER;
+      i64[(records + i * 16) >> 3] = item;
     } else if (item !== undefined) {
       u8[tags + i] = TAG_RECORD;
       writeRecord(records + i * 16, item);

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,9 +19,10 @@ namespace {
 
 // What JavaScript says an item is.
 enum ItemTag : std::uint8_t {
-    kTextItem = 0,    // text, read strictly or as a formatted amount
-    kRecordItem = 1,  // a record of a LumoNumber
-    kFaultyItem = 2,  // a value JavaScript could not read (NaN, a wrong type): skipped here
+    kTextItem = 0,     // text, read strictly or as a formatted amount
+    kRecordItem = 1,   // a record of a LumoNumber
+    kFaultyItem = 2,   // a value JavaScript could not read (NaN, a wrong type): skipped here
+    kIntegerItem = 3,  // an integer in the record's value, read as ParseStrict reads its digits
 };
 
 // A status of an item beyond the ParseError kinds: a kanji fault.
@@ -81,6 +83,21 @@ bool ReadItem(const Items& items, std::size_t i, bool formatted, CLumoNumber& va
             if (!read.ok()) {
                 status = static_cast<std::int32_t>(read.error);
                 position = lumo::js::Utf16Offset(text, read.position);
+                return false;
+            }
+            value = read.value;
+            return true;
+        }
+        case kIntegerItem: {
+            // JavaScript's text of a safe integer or a bigint is these digits, so the value is
+            // read as format reads that text.
+            char digits[24];
+            const std::to_chars_result written =
+                std::to_chars(digits, digits + sizeof digits, items.records[i].m_llValue);
+            const lumo::ParseResult read = lumo::ParseStrict(
+                std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+            if (!read.ok()) {
+                status = static_cast<std::int32_t>(read.error);
                 return false;
             }
             value = read.value;

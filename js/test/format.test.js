@@ -283,3 +283,24 @@ test("values keep their texts after formatMany grows the module's memory", () =>
   assert.equal(format(" ".repeat(2000) + "5", { yen: true }), "¥5");
   assert.equal(new LumoNumber("2").add("3").toString(), "5");
 });
+
+test("formatMany reads integers as format reads their text, typed arrays too", () => {
+  const arrays = [
+    Int8Array.of(-128, 0, 127),
+    Uint8ClampedArray.of(0, 255),
+    Int32Array.of(-(2 ** 31), -1, 2 ** 31 - 1),
+    Uint32Array.of(0, 2 ** 32 - 1, 2 ** 31),
+    BigInt64Array.of(-(2n ** 63n), -1n, 2n ** 63n - 1n, 10n ** 18n),
+    BigUint64Array.of(0n, 2n ** 64n - 1n, 2n ** 63n),
+    Float64Array.of(-0, 2 ** 53, 1e21, 0.1),
+    [-0, -(2 ** 53) + 1, 2 ** 53 - 1, 2 ** 32, -(2 ** 32) - 5, 10n ** 17n, -(10n ** 19n), "12", 7],
+  ];
+  for (const options of ["comma triangle", { kanji: "plain" }, { fullWidth: true, yen: true }]) {
+    for (const values of arrays) {
+      const expected = Array.from(values, (value) => outcome(() => format(value, options)));
+      const { results, errors } = formatMany(values, options, { errors: "collect" });
+      const faults = new Map(errors.map((e) => [e.index, `LumoError: ${e.kind} at ${e.position}`]));
+      assert.deepEqual(results.map((text, i) => faults.get(i) ?? text), expected, `${values.constructor.name} with ${JSON.stringify(options)}`);
+    }
+  }
+});
