@@ -657,7 +657,6 @@ function formatWith(formatter, shiftJis, value) {
     throw new LumoError(faultText(1, i32[STATUS]), undefined, value);
   }
   const address = length < QUICK_OUTPUT ? QUICK : core._lumo_js_output();
-  views();
   return shiftJis ? u8.slice(address, address + length) : decodeAt(address, length);
 }
 
@@ -879,18 +878,20 @@ const FORMATTERS_KEPT = 32;
 class FormatterCache {
   #entries = new Map();
 
-  get(key, make) {
-    let entry = this.#entries.get(key);
-    if (entry === undefined) {
-      const formatter = make();
-      entry = { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0 };
-      if (this.#entries.size >= FORMATTERS_KEPT) {
-        const [oldest, old] = this.#entries.entries().next().value;
-        this.#entries.delete(oldest);
-        core._lumo_js_formatter_free(old.formatter);
-      }
-      this.#entries.set(key, entry);
+  // The entry of key, or undefined.
+  get(key) {
+    return this.#entries.get(key);
+  }
+
+  // Keeps a new formatter under key, freeing the oldest beyond FORMATTERS_KEPT.
+  add(key, formatter) {
+    const entry = { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0 };
+    if (this.#entries.size >= FORMATTERS_KEPT) {
+      const [oldest, old] = this.#entries.entries().next().value;
+      this.#entries.delete(oldest);
+      core._lumo_js_formatter_free(old.formatter);
     }
+    this.#entries.set(key, entry);
     return entry;
   }
 }
@@ -903,17 +904,17 @@ const NO_OPTIONS = "";
 // shiftJis, once }), which the caller frees.
 function formatterFor(options) {
   if (typeof options === "string") {
-    return textFormatters.get(options, () => newFormatter(options, undefined));
+    return textFormatters.get(options) ?? textFormatters.add(options, newFormatter(options, undefined));
   }
   if (options === undefined) {
-    return objectFormatters.get(NO_OPTIONS, () => newFormatter(undefined, []));
+    return objectFormatters.get(NO_OPTIONS) ?? objectFormatters.add(NO_OPTIONS, newFormatter(undefined, []));
   }
   if (typeof options !== "object" || options === null) {
     throw new TypeError("lumonumber: the format options are an object or a string");
   }
   const { entries, key } = optionEntries(options);
   if (key !== null) {
-    return objectFormatters.get(key, () => newFormatter(undefined, entries));
+    return objectFormatters.get(key) ?? objectFormatters.add(key, newFormatter(undefined, entries));
   }
   const formatter = newFormatter(undefined, entries);
   return { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0, once: true };
