@@ -1,14 +1,20 @@
 # shellcheck shell=bash
 # Timing helpers of the batch benchmark scripts, sourced by them.
 
-# Seconds since the epoch, with microseconds.
-now() {
+# Seconds since the epoch, with microseconds, into the variable named $1: read in this shell,
+# without the fork of a command substitution, which would be timed with the command.
+now_into() {
     if [ -n "${EPOCHREALTIME:-}" ]; then
-        echo "${EPOCHREALTIME/,/.}"
+        printf -v "$1" '%s' "${EPOCHREALTIME/,/.}"
     else
-        date +%s.%N
+        printf -v "$1" '%s' "$(date +%s.%N)"
     fi
 }
+
+# Python starts each timed run where it can (posix_spawn, one clock read on each side), so that
+# no fork of this shell is timed with the command; without it the shell times the runs.
+timing_python=/usr/bin/python3
+[ -x "$timing_python" ] || timing_python="$(command -v python3 || true)"
 
 # best INPUT OUTPUT COMMAND...: runs COMMAND once with INPUT on standard input and OUTPUT as
 # standard output, for the comparison and to warm up, then five times timed into /dev/null, so
@@ -17,11 +23,28 @@ best() {
     local input="$1" output="$2"
     shift 2
     "$@" <"$input" >"$output"
+    if [ -n "$timing_python" ]; then
+        "$timing_python" - "$input" "$@" <<'PY'
+import subprocess
+import sys
+import time
+
+least = None
+for _ in range(5):
+    with open(sys.argv[1], "rb") as source, open("/dev/null", "wb") as sink:
+        start = time.perf_counter()
+        subprocess.run(sys.argv[2:], stdin=source, stdout=sink, check=False)
+        elapsed = time.perf_counter() - start
+    least = elapsed if least is None else min(least, elapsed)
+print(f"{least:.6f}")
+PY
+        return
+    fi
     local least="" start end
     for _ in 1 2 3 4 5; do
-        start=$(now)
+        now_into start
         "$@" <"$input" >/dev/null
-        end=$(now)
+        now_into end
         least=$(awk -v s="$start" -v e="$end" -v l="$least" 'BEGIN {
             t = e - s; print (l == "" || t < l) ? t : l }')
     done

@@ -72,7 +72,8 @@ private:
     std::string converted_;
     std::string keyBuffer_;  // the key looked up, without an allocation per record
     std::vector<std::pair<long long, int>> plainValues_;  // AddDirect's values of a line
-    std::string_view block_;  // the reader's block that the direct lines come from
+    std::string_view block_;       // the reader's block that the direct lines come from
+    Total* wholeTotal_ = nullptr;  // with one field and no --group-by, its total
 };
 
 // The first header line names the fields: the names of the lists are looked up there.
@@ -171,12 +172,10 @@ bool Summer::UsesDirectScan() const {
 // line goes through RecordStream and Add, which read and report everything else.
 bool Summer::AddDirect(const std::vector<std::string_view>& texts, unsigned long long line) {
     const std::size_t count = order_.size();
-    if (count == 1 && keyField_ == 0) {
+    if (wholeTotal_ != nullptr) {
         // One field for the whole input: the common case, without the loops.
-        return GroupOf(std::string_view())
-            .totals[0]
-            .AddPlainText(texts[0].data(), texts[0].size(), block_.data(),
-                          block_.data() + block_.size(), line);
+        return wholeTotal_->AddPlainText(texts[0].data(), texts[0].size(), block_.data(),
+                                         block_.data() + block_.size(), line);
     }
     std::pair<long long, int>* const values = plainValues_.data();
     for (std::size_t k = 0; k < count; ++k) {
@@ -371,6 +370,10 @@ int Summer::Run() {
                     wanted.push_back(keyField_);
                 }
                 plainValues_.resize(order_.size());
+                if (order_.size() == 1 && keyField_ == 0) {
+                    // The one group never moves: no other is ever added.
+                    wholeTotal_ = &GroupOf(std::string_view()).totals[0];
+                }
                 scanner = std::make_unique<lumo::cli::DirectFieldScanner>(
                     std::move(wanted), line_.input.delimiter, line_.input.csv);
             }
