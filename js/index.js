@@ -91,7 +91,7 @@ function writeBytes(bytes) {
 
 // Short texts are made by String.fromCharCode over an array of their UTF-16 code units, one
 // array kept for each length (no allocation but the string's); longer ones by TextDecoder.
-const SHORT_TEXT = 64;
+const SHORT_TEXT = 128;
 const unitArrays = Array.from({ length: SHORT_TEXT + 1 }, (_, length) => new Array(length).fill(0));
 const unitScratch = new Array(SHORT_TEXT).fill(0);
 
@@ -980,8 +980,21 @@ export function toKanji(value, style = "plain", options = {}) {
   if (typeof options !== "object" || options === null) {
     throw new TypeError("lumonumber: the kanji options are an object");
   }
+  if (typeof style === "string" && Object.keys(options).length === 0) {
+    let entry = kanjiFormatters.get(style);
+    if (entry === undefined) {
+      const formatter = newFormatter(undefined, ["kanji", style]);
+      entry = { formatter, shiftJis: core._lumo_js_formatter_shift_jis(formatter) !== 0 };
+      kanjiFormatters.set(style, entry);
+    }
+    return formatWith(entry.formatter, entry.shiftJis, value);
+  }
   return format(value, { ...options, kanji: style });
 }
+
+// The formatters of the kanji styles that toKanji was given without other options: one for each
+// style name that makes a formatter, so a handful, kept for good.
+const kanjiFormatters = new Map();
 
 /**
  * The Shift_JIS (code page 932) bytes of text, for files that Japanese spreadsheets open:

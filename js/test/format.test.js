@@ -225,6 +225,7 @@ test("texts of every length come out whole, short or long, ASCII or not", () => 
     [{ fullWidth: true }, "１２"],
     [{ kanji: "receipt" }, "金拾弐円也"],
     [{ width: 70 }, " ".repeat(68) + "12"],
+    [{ width: 50, fullWidth: true }, " ".repeat(96) + "１２"],
     [{ width: 300, yen: true }, " ".repeat(297) + "¥12"],
     // A full-width field of 300 columns: the two digits, then 596 half-width spaces.
     [{ width: 300, fullWidth: true, align: "left" }, "１２" + " ".repeat(596)],
@@ -273,6 +274,11 @@ test("an options object is read anew at each call, each key once", () => {
   assert.equal(format("1000", counted), "1,000");
   assert.equal(reads, 2);
   assert.equal(toKanji("12", "plain", { triangle: true }), "十二");
+  for (let i = 0; i < 2; ++i) {
+    assert.throws(() => toKanji(1, "sideways"), RangeError);
+    assert.throws(() => toKanji(1, 5), TypeError);
+    assert.equal(toKanji(-12, "financial"), "マイナス拾弐");
+  }
 });
 
 test("values keep their texts after formatMany grows the module's memory", () => {
