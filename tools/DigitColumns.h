@@ -45,8 +45,8 @@ inline constexpr DigitLaneMasks kDigitLaneMasks = MakeDigitLaneMasks();
 
 // Adds texts of the form [-]d[.d] with 1 to 12 digits before the point and 0 to 3 after it,
 // 16 bytes at a time: each text is loaded with its point (or its end) at byte 12, its digits
-// masked, and the digits of positive and negative values added into separate columns of
-// 16-bit counts, which move into 64-bit ones before they can overflow. Flush adds the columns'
+// masked, and its digits added, negated for a negative value, into columns of signed 16-bit
+// sums, which move into 64-bit ones before they can overflow. Flush adds the columns'
 // value at 3 places into a PlainTotal. An upper bound of the magnitudes added since the last
 // Flush is kept against the room that PlainTotal had then, so that every partial sum of those
 // values, in whatever order, stays in PlainTotal's range: the total is then what adding the
@@ -106,11 +106,10 @@ public:
         const __m128i zero = _mm_setzero_si128();
         const __m128i low = _mm_unpacklo_epi8(values, zero);
         const __m128i high = _mm_unpackhi_epi8(values, zero);
+        // The digits of a negative value negated: (d ^ -1) - -1 is -d.
         const __m128i sign = _mm_set1_epi16(negative ? -1 : 0);
-        positiveLow_ = _mm_add_epi16(positiveLow_, _mm_andnot_si128(sign, low));
-        positiveHigh_ = _mm_add_epi16(positiveHigh_, _mm_andnot_si128(sign, high));
-        negativeLow_ = _mm_add_epi16(negativeLow_, _mm_and_si128(sign, low));
-        negativeHigh_ = _mm_add_epi16(negativeHigh_, _mm_and_si128(sign, high));
+        low_ = _mm_add_epi16(low_, _mm_sub_epi16(_mm_xor_si128(low, sign), sign));
+        high_ = _mm_add_epi16(high_, _mm_sub_epi16(_mm_xor_si128(high, sign), sign));
         if (++counted_ == kCountsBeforeSpill) {
             Spill();
         }
@@ -153,8 +152,8 @@ public:
 
 private:
     static constexpr int kPlaces = 3;
-    // 16-bit counts of digits up to 9 take 7281 values; spilled well before.
-    static constexpr unsigned kCountsBeforeSpill = 4096;
+    // Signed 16-bit sums of digits up to 9 in magnitude hold 3640 of them; spilled before.
+    static constexpr unsigned kCountsBeforeSpill = 2048;
     // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
     static constexpr unsigned long long kBounds[13] = {1000ULL,
                                                        10000ULL,
@@ -175,25 +174,21 @@ private:
         10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL};
 
 #if LUMONUM_SSE2
-    // The 16-bit counts into the 64-bit columns, positive minus negative.
+    // The 16-bit sums into the 64-bit columns.
     void Spill() {
-        alignas(16) unsigned short counts[4][8];
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts[0]), positiveLow_);
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts[1]), positiveHigh_);
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts[2]), negativeLow_);
-        _mm_store_si128(reinterpret_cast<__m128i*>(counts[3]), negativeHigh_);
+        alignas(16) short sums[2][8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums[0]), low_);
+        _mm_store_si128(reinterpret_cast<__m128i*>(sums[1]), high_);
         for (int lane = 0; lane < 8; ++lane) {
-            columns_[lane] += static_cast<long long>(counts[0][lane]) - counts[2][lane];
-            columns_[lane + 8] += static_cast<long long>(counts[1][lane]) - counts[3][lane];
+            columns_[lane] += sums[0][lane];
+            columns_[lane + 8] += sums[1][lane];
         }
-        positiveLow_ = positiveHigh_ = negativeLow_ = negativeHigh_ = _mm_setzero_si128();
+        low_ = high_ = _mm_setzero_si128();
         counted_ = 0;
     }
 
-    __m128i positiveLow_ = _mm_setzero_si128();
-    __m128i positiveHigh_ = _mm_setzero_si128();
-    __m128i negativeLow_ = _mm_setzero_si128();
-    __m128i negativeHigh_ = _mm_setzero_si128();
+    __m128i low_ = _mm_setzero_si128();   // the sums of lanes 0 to 7
+    __m128i high_ = _mm_setzero_si128();  // and of 8 to 15
 #endif
     long long columns_[16] = {};
     unsigned counted_ = 0;

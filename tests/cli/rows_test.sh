@@ -73,4 +73,61 @@ expect_stderr 'has no Shift_JIS code'
 # A Shift_JIS delimiter that can be the second byte of a character is refused with --csv.
 expect_error 2 'take a delimiter below 0x40' sum --csv -d '|' -f 2 --input-encoding shift_jis
 expect_bytes '\x81\x7c|1\n' 0 '1\n' sum -d '|' -f 2 --input-encoding shift_jis
+# Long columns go the quick way (fields split in the block, digits added by column): their
+# totals and messages must be the ones of the same lines read record by record, which a byte
+# beyond ASCII in another field forces; and where the total fits 18 digits, the exact sum of
+# Python's decimal module. The large set reaches the limit, with the warnings it gives.
+if command -v python3 >/dev/null; then
+    python3 - "$work" <<'PY'
+import random
+import sys
+from decimal import Decimal
+
+random.seed(24)
+shapes = {
+    "fits": ["9.999", "-9.999", "99999999", "-99999999.999", "0.5", "12", "-0.001",
+             "1234.5678", "+3", "", "1e3", "7.", ".5", "00012.30"],
+    "large": ["999999999999", "-999999999999.999", "99999999999999999", "0.001", "5"],
+    # Every line a column's worth of nines: the 16-bit sums must move on before they overflow.
+    "nines": ["9.999", "99.999", "999999.999", "-0.999"],
+}
+for name, choices in shapes.items():
+    quick, slow = [], []
+    total = Decimal(0)
+    for i in range(60000):
+        amount = random.choice(choices) if i % 7 else f"{random.randint(-10**9, 10**9)}.{i % 100:02d}"
+        quick.append(f"{i},item,{amount},x\n")
+        slow.append(f"{i},\u00e9,{amount},x\n")
+        # '+3', '7.' and '.5' take the record by record way and are read there; '1e3' is a
+        # fault, and an empty cell adds nothing.
+        if amount and "e" not in amount:
+            total += Decimal(amount)
+    open(f"{sys.argv[1]}/{name}-quick.csv", "w").write("".join(quick))
+    open(f"{sys.argv[1]}/{name}-slow.csv", "w").write("".join(slow))
+    open(f"{sys.argv[1]}/{name}-exact.txt", "w").write(str(total))
+PY
+    for set in fits large nines; do
+        for mode in "--csv" "-d ,"; do
+            for path in quick slow; do
+                # shellcheck disable=SC2086 # two words: the option and its value
+                "$LUMONUM" sum $mode -f 3 <"$work/$set-$path.csv" >"$work/$path.out" 2>"$work/$path.err"
+                echo "$?" >>"$work/$path.out"
+            done
+            checks=$((checks + 1))
+            if ! cmp -s "$work/quick.out" "$work/slow.out" || ! cmp -s "$work/quick.err" "$work/slow.err"; then
+                fail "sum $mode ($set): the quick path differs from record by record"
+            fi
+            checks=$((checks + 1))
+            if [ "$set" != large ] && ! python3 -c 'import sys; from decimal import Decimal as D
+sys.exit(D(open(sys.argv[1]).read()) != D(open(sys.argv[2]).readline()))' \
+                "$work/$set-exact.txt" "$work/quick.out"; then
+                fail "sum $mode: $(head -n 1 "$work/quick.out") is not the exact total $(cat "$work/$set-exact.txt")"
+            fi
+            if [ "$set" = large ]; then
+                checks=$((checks + 1))
+                grep -q 'warning' "$work/quick.err" || fail "sum $mode: the large set gave no warning"
+            fi
+        done
+    done
+fi
 finish
