@@ -11,7 +11,7 @@
 # Python's decimal module gives (/usr/bin/python3, else python3): lumonum's must be that
 # number, or the script fails; datamash and awk add in binary floating point, so their error
 # is printed (datamash adds in long double, awk in double). Each time is the
-# best of five runs after a warm-up; the script prints the times and whether lumonum is at
+# best of ten runs after a warm-up; the script prints the times and whether lumonum is at
 # least 4 times as fast as each peer. With --enforce a missed target is measured again, up to
 # three times in all, and then fails the run (status 1); without it the figures are printed once. A peer that is not installed has no row.
 # LUMONUM defaults to $LUMONUM, then to the first lumonum found under build/.
@@ -51,6 +51,8 @@ status=0
 
 # shellcheck source=timing.sh
 source "$(dirname "$0")/timing.sh"
+# The rows take a tenth of a second or less: ten runs each give a steadier least time.
+TIMING_RUNS=10
 
 # row NAME SECONDS LUMONUM_SECONDS: one line with the ratio and the target; fails (status 1)
 # when lumonum is less than 4 times as fast.

@@ -17,20 +17,21 @@ timing_python=/usr/bin/python3
 [ -x "$timing_python" ] || timing_python="$(command -v python3 || true)"
 
 # best INPUT OUTPUT COMMAND...: runs COMMAND once with INPUT on standard input and OUTPUT as
-# standard output, for the comparison and to warm up, then five times timed into /dev/null, so
-# that the file system is not timed; prints the least time in seconds.
+# standard output, for the comparison and to warm up, then TIMING_RUNS times (5 unless set)
+# timed into /dev/null, so that the file system is not timed; prints the least time in seconds.
 best() {
     local input="$1" output="$2"
     shift 2
     "$@" <"$input" >"$output"
     if [ -n "$timing_python" ]; then
-        "$timing_python" - "$input" "$@" <<'PY'
+        "$timing_python" - "${TIMING_RUNS:-5}" "$input" "$@" <<'PY'
 import subprocess
 import sys
 import time
 
+runs = int(sys.argv.pop(1))
 least = None
-for _ in range(5):
+for _ in range(runs):
     with open(sys.argv[1], "rb") as source, open("/dev/null", "wb") as sink:
         start = time.perf_counter()
         subprocess.run(sys.argv[2:], stdin=source, stdout=sink, check=False)
@@ -40,8 +41,8 @@ print(f"{least:.6f}")
 PY
         return
     fi
-    local least="" start end
-    for _ in 1 2 3 4 5; do
+    local least="" start end run
+    for ((run = 0; run < ${TIMING_RUNS:-5}; run++)); do
         now_into start
         "$@" <"$input" >/dev/null
         now_into end
