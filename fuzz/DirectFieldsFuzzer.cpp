@@ -110,23 +110,50 @@ private:
     lumo::cli::Total total_;
 };
 
+// How a walk reads the text.
+struct Reads {
+    unsigned seed = 0;
+    bool whole = false;
+    std::size_t blockBytes = 1;
+    std::size_t maxLineBytes = 1;
+};
+
+// One walk over the text: its source, line reader and record stream.
+struct Walk {
+    Walk(std::string_view text, const Reads& reads, const lumo::cli::InputOptions& input,
+         std::size_t last)
+        : pieces(text, reads.seed),
+          whole(text),
+          reader(reads.whole ? static_cast<lumo::cli::ByteSource&>(whole) : pieces,
+                 reads.blockBytes, reads.maxLineBytes),
+          records(reader, input) {
+        records.StopAfter(last);
+    }
+
+    lumo::detail::PieceSource pieces;
+    lumo::detail::WholeSource whole;
+    lumo::cli::LineReader reader;
+    lumo::cli::RecordStream records;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 6) {
         return 0;
     }
+    Reads reads;
     // Small blocks split lines often; larger ones give the digit columns room around a field.
-    const std::size_t blockBytes = data[0] < 128 ? 1 + data[0] % 64 : 64 + 8 * (data[0] - 128U);
-    const std::size_t maxLineBytes = 1 + data[1] % 48;
+    reads.blockBytes = data[0] < 128 ? 1 + data[0] % 64 : 64 + 8 * (data[0] - 128U);
+    reads.maxLineBytes = 1 + data[1] % 48;
     static const char kDelimiters[] = {',', '\t', '|', ';'};
     lumo::cli::InputOptions input;
     input.csv = (data[2] & 1U) != 0;
     input.delimiter = kDelimiters[(data[2] >> 1) % 4];
     const char refuse = static_cast<char>(data[3]);
-    const unsigned seed = data[4];
+    reads.seed = data[4];
     // Reads of whole blocks, as from a file, fill the block; pieces, as from a pipe, split lines.
-    const bool wholeReads = (seed & 1U) != 0;
+    reads.whole = (reads.seed & 1U) != 0;
     const std::size_t count = 1 + data[5] % 3;
     if (size < 6 + count) {
         return 0;
@@ -142,15 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // RecordStream alone.
     std::vector<Seen> expected;
     {
-        lumo::detail::PieceSource pieces(text, seed);
-        lumo::detail::WholeSource whole(text);
-        lumo::cli::ByteSource& source =
-            wholeReads ? static_cast<lumo::cli::ByteSource&>(whole) : pieces;
-        lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
-        lumo::cli::RecordStream records(reader, input);
-        records.StopAfter(last);
+        Walk walk(text, reads, input, last);
         lumo::cli::InputRecord record;
-        while (records.Next(record)) {
+        while (walk.records.Next(record)) {
             expected.push_back(FromRecord(record, 0));
         }
     }
@@ -159,13 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Seen> mixed;
     TotalCheck totals;
     {
-        lumo::detail::PieceSource pieces(text, seed);
-        lumo::detail::WholeSource whole(text);
-        lumo::cli::ByteSource& source =
-            wholeReads ? static_cast<lumo::cli::ByteSource&>(whole) : pieces;
-        lumo::cli::LineReader reader(source, blockBytes, maxLineBytes);
-        lumo::cli::RecordStream records(reader, input);
-        records.StopAfter(last);
+        Walk walk(text, reads, input, last);
+        lumo::cli::LineReader& reader = walk.reader;
+        lumo::cli::RecordStream& records = walk.records;
         lumo::cli::DirectFieldScanner scanner(wanted, input.delimiter, input.csv);
         unsigned long long direct = 0;
         std::string_view block;  // the reader's block during a Scan

@@ -4,16 +4,14 @@
 #include <cstring>
 #include <utility>
 
-#include "ByteScan.h"
+#include "text/Sse2Bytes.h"
 
 namespace {
-
-using lumo::cli::LowestSetBit;
 
 // Whether size bytes at data hold a '"'.
 bool HoldsQuote(const char* data, std::size_t size) {
     std::size_t i = 0;
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
     const __m128i quotes = _mm_set1_epi8('"');
     for (; i + 16 <= size; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
@@ -163,7 +161,7 @@ bool CsvRecordReader::SplitUnquoted(const Line& line, CsvRecord& record) {
     std::size_t begin = 0;
     std::size_t i = 0;
     bool more = true;
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
     const __m128i delimiters = _mm_set1_epi8(delimiter_);
     const __m128i quotes = _mm_set1_epi8('"');
     for (; more && i + 16 <= size; i += 16) {
@@ -175,7 +173,7 @@ bool CsvRecordReader::SplitUnquoted(const Line& line, CsvRecord& record) {
         unsigned found =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters)));
         while (more && found != 0) {
-            const std::size_t at = i + LowestSetBit(found);
+            const std::size_t at = i + lumo::detail::LowestSetBit(found);
             found &= found - 1;
             more = AddUnquoted(begin, at, record);
             begin = at + 1;

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "ByteScan.h"
 #include "PlainTotal.h"
+#include "text/Sse2Bytes.h"
 
 namespace lumo {
 namespace cli {
@@ -60,7 +60,7 @@ public:
     // [readable, readableEnd).
     bool Add(const char* text, std::size_t size, const char* readable, const char* readableEnd,
              const PlainTotal& total) {
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
         if (size == 0 || size > 17 || text - readable < 16 || readableEnd - text < 32) {
             return false;
         }
@@ -73,7 +73,7 @@ public:
             return false;  // two points
         }
         const bool negative = text[0] == '-';
-        const std::size_t point = points != 0 ? LowestSetBit(points) : size;
+        const std::size_t point = points != 0 ? lumo::detail::LowestSetBit(points) : size;
         const std::size_t integerDigits = point - (negative ? 1 : 0);
         const std::size_t fraction = points != 0 ? size - point - 1 : 0;
         if (integerDigits == 0 || integerDigits > 12 || fraction > 3 ||
@@ -84,7 +84,8 @@ public:
             room_ = total.RoomAtPlaces(kPlaces);
             roomKnown_ = true;
         }
-        const unsigned long long bound = kBounds[integerDigits];
+        // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
+        const unsigned long long bound = lumo::detail::kPowersOfTen[integerDigits + kPlaces];
         if (room_ - used_ <= bound) {
             return false;
         }
@@ -131,15 +132,15 @@ public:
             roomKnown_ = false;
             return;
         }
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
         Spill();
 #endif
         long long sum = 0;
         for (int lane = 0; lane < 16; ++lane) {
             // Lane 11 holds the units, 12 the point; at 3 places.
-            const long long weight = lane < 12   ? kWeights[14 - lane]
-                                     : lane > 12 ? kWeights[15 - lane]
-                                                 : 0;
+            const int exponent = lane < 12 ? 14 - lane : 15 - lane;
+            const long long weight =
+                lane == 12 ? 0 : static_cast<long long>(lumo::detail::kPowersOfTen[exponent]);
             sum += (static_cast<long long>(columns_[lane])) * weight;
         }
         total.AddWithinRoom(sum, kPlaces);
@@ -154,26 +155,8 @@ private:
     static constexpr int kPlaces = 3;
     // Signed 16-bit sums of digits up to 9 in magnitude hold 3640 of them; spilled before.
     static constexpr unsigned kCountsBeforeSpill = 2048;
-    // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
-    static constexpr unsigned long long kBounds[13] = {1000ULL,
-                                                       10000ULL,
-                                                       100000ULL,
-                                                       1000000ULL,
-                                                       10000000ULL,
-                                                       100000000ULL,
-                                                       1000000000ULL,
-                                                       10000000000ULL,
-                                                       100000000000ULL,
-                                                       1000000000000ULL,
-                                                       10000000000000ULL,
-                                                       100000000000000ULL,
-                                                       1000000000000000ULL};
-    static constexpr long long kWeights[15] = {
-        1LL,           10LL,           100LL,           1000LL,           10000LL,
-        100000LL,      1000000LL,      10000000LL,      100000000LL,      1000000000LL,
-        10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL};
 
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
     // The 16-bit sums into the 64-bit columns.
     void Spill() {
         alignas(16) short sums[2][8];

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ByteScan.h"
 #include "LineReader.h"
+#include "text/Sse2Bytes.h"
 
 namespace lumo {
 namespace cli {
@@ -61,7 +61,7 @@ private:
     // The wanted fields of the line at [line, end) into texts_, and next after its '\n'; false
     // when the line cannot be taken.
     bool SplitLine(const char* line, const char* end, std::size_t maxLine, const char*& next) {
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
         if (end - line >= 16) {
             return SplitLineSse2(line, end, maxLine, next);
         }
@@ -93,7 +93,7 @@ private:
         return Finish(line, start, textEnd, found, maxLine);
     }
 
-#if LUMONUM_SSE2
+#if defined(LUMONUMBER_TEXT_SSE2)
     // 16 bytes at a time: the masks of one comparison each give the line's end, its
     // delimiters and any byte that stops the line, without a branch per byte. Falls back to
     // SplitLineBytes where fewer than 16 bytes are left before the end of the block.
@@ -126,14 +126,14 @@ private:
                     static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters))) &
                     inLine;
                 while (delimiterBits != 0 && found < last) {
-                    const char* const at = chunkAt + LowestSetBit(delimiterBits);
+                    const char* const at = chunkAt + lumo::detail::LowestSetBit(delimiterBits);
                     delimiterBits &= delimiterBits - 1;
                     fields[found++] = std::string_view(start, static_cast<std::size_t>(at - start));
                     start = at + 1;
                 }
             }
             if (lineEnds != 0) {
-                const char* const newline = chunkAt + LowestSetBit(lineEnds);
+                const char* const newline = chunkAt + lumo::detail::LowestSetBit(lineEnds);
                 next = newline + 1;
                 return Finish(line, start, TextEnd(line, newline), found, maxLine);
             }

@@ -73,14 +73,14 @@ public:
         long long sum = sum_;
         int common = places_;
         if (places > common) {
-            const long long scale = kPowers[places - common];
+            const auto scale = static_cast<long long>(lumo::detail::kPowersOfTen[places - common]);
             if (Magnitude(sum) >= static_cast<unsigned long long>(kLimit / scale)) {
                 return false;
             }
             sum *= scale;
             common = places;
         } else if (places < common) {
-            const long long scale = kPowers[common - places];
+            const auto scale = static_cast<long long>(lumo::detail::kPowersOfTen[common - places]);
             if (Magnitude(value) >= static_cast<unsigned long long>(kLimit / scale)) {
                 return false;
             }
@@ -104,7 +104,7 @@ public:
         if (places < places_ || places > kMaxPlaces) {
             return 0;
         }
-        const auto scale = static_cast<unsigned long long>(kPowers[places - places_]);
+        const unsigned long long scale = lumo::detail::kPowersOfTen[places - places_];
         const unsigned long long limit = static_cast<unsigned long long>(kLimit);
         const unsigned long long magnitude = Magnitude(sum_);
         if (magnitude >= limit / scale) {
@@ -116,7 +116,7 @@ public:
     // Adds a sum of values at places whose magnitudes added up to less than what
     // RoomAtPlaces(places) gave, with nothing added since.
     void AddWithinRoom(long long sum, int places) {
-        sum_ = sum_ * kPowers[places - places_] + sum;
+        sum_ = sum_ * static_cast<long long>(lumo::detail::kPowersOfTen[places - places_]) + sum;
         places_ = places;
     }
 
@@ -140,24 +140,6 @@ private:
     static constexpr int kMaxPlaces = 17;
     // Magnitudes up to 10^18 - 2: what operator+ adds, aligned, without a cut or an overflow.
     static constexpr long long kLimit = 999999999999999999LL;
-    static constexpr long long kPowers[kMaxPlaces + 1] = {1LL,
-                                                          10LL,
-                                                          100LL,
-                                                          1000LL,
-                                                          10000LL,
-                                                          100000LL,
-                                                          1000000LL,
-                                                          10000000LL,
-                                                          100000000LL,
-                                                          1000000000LL,
-                                                          10000000000LL,
-                                                          100000000000LL,
-                                                          1000000000000LL,
-                                                          10000000000000LL,
-                                                          100000000000000LL,
-                                                          1000000000000000LL,
-                                                          10000000000000000LL,
-                                                          100000000000000000LL};
 
     static unsigned long long Magnitude(long long value) {
         const auto bits = static_cast<unsigned long long>(value);

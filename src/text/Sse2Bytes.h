@@ -1,7 +1,7 @@
-// The SSE2 steps that both fast conversion loops (ShiftJisToUtf8.cpp, Utf8ToShiftJis.cpp)
-// share: byte classes of 16 bytes as bit masks, the lowest set bit, 16-byte copies. Defines
-// LUMONUMBER_TEXT_SSE2 where the target has SSE2; elsewhere it declares nothing and the plain
-// loops run alone.
+// The SSE2 steps that the fast conversion loops (ShiftJisToUtf8.cpp, Utf8ToShiftJis.cpp) and
+// lumonum's line scanners (tools/, through lumonumber_internal_headers) share: byte classes of
+// 16 bytes as bit masks, the lowest set bit, 16-byte copies. Defines LUMONUMBER_TEXT_SSE2 where
+// the target has SSE2; elsewhere it declares nothing and the plain loops run alone.
 #ifndef LUMONUMBER_SRC_TEXT_SSE2BYTES_H
 #define LUMONUMBER_SRC_TEXT_SSE2BYTES_H
 

@@ -8,11 +8,13 @@
 #include "LumoNumberExact.h"
 #include "LumoNumberText.h"
 #include "PlainTotal.h"
+#include "support/FormatTestSupport.h"
 
 namespace {
 
 using lumo::cli::PlainTotal;
 using lumo::cli::ReadPlainDecimal;
+using lumo_test::Record;
 
 // The text is followed by a delimiter, as a field in a block is.
 bool ReadField(const std::string& text, long long& value, int& places) {
@@ -38,14 +40,6 @@ TEST(PlainDecimal, ReadsWhatParseStrictReadsAndRefusesTheRest) {
         int places = 0;
         EXPECT_FALSE(ReadField(text, value, places)) << text;
     }
-}
-
-CLumoNumber Record(long long value, int places) {
-    CLumoNumber number;
-    number.m_llValue = value;
-    number.m_nPlace = places;
-    number.m_nOverflow = 0;
-    return number;
 }
 
 // Adds the records both ways while PlainTotal takes them; returns how many it took.
