@@ -20,27 +20,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-lumonum="${1:-${LUMONUM:-}}"
 count="${2:-1000000}"
-if [ -z "$lumonum" ]; then
-    for candidate in build/release/tools/lumonum build/bench/tools/lumonum build/dev/tools/lumonum; do
-        if [ -x "$candidate" ]; then
-            lumonum="$candidate"
-            break
-        fi
-    done
-fi
-if [ -z "$lumonum" ] || [ ! -x "$lumonum" ]; then
-    echo "format_batch.sh: no lumonum binary; build it first or pass its path" >&2
-    exit 2
-fi
+# shellcheck source=timing.sh
+source "$(dirname "$0")/timing.sh"
+lumonum_binary format_batch.sh "${1:-}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
-
-# shellcheck source=timing.sh
-source "$(dirname "$0")/timing.sh"
 
 # row NAME SECONDS LUMONUM_SECONDS: one peer's line with the ratio and the target.
 row() {

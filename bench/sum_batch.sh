@@ -23,20 +23,10 @@ if [ "${1:-}" = "--enforce" ]; then
     enforce=1
     shift
 fi
-lumonum="${1:-${LUMONUM:-}}"
 count="${2:-1000000}"
-if [ -z "$lumonum" ]; then
-    for candidate in build/release/tools/lumonum build/bench/tools/lumonum build/dev/tools/lumonum; do
-        if [ -x "$candidate" ]; then
-            lumonum="$candidate"
-            break
-        fi
-    done
-fi
-if [ -z "$lumonum" ] || [ ! -x "$lumonum" ]; then
-    echo "sum_batch.sh: no lumonum binary; build it first or pass its path" >&2
-    exit 2
-fi
+# shellcheck source=timing.sh
+source "$(dirname "$0")/timing.sh"
+lumonum_binary sum_batch.sh "${1:-}"
 python=/usr/bin/python3
 [ -x "$python" ] || python="$(command -v python3 || true)"
 if [ -z "$python" ]; then
@@ -48,9 +38,6 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
-
-# shellcheck source=timing.sh
-source "$(dirname "$0")/timing.sh"
 # The rows take a tenth of a second or less: ten runs each give a steadier least time.
 TIMING_RUNS=10
 

@@ -1,5 +1,25 @@
 # shellcheck shell=bash
-# Timing helpers of the batch benchmark scripts, sourced by them.
+# What the batch benchmark scripts share, sourced by them: the lumonum they time, and their
+# timing.
+
+# lumonum_binary SCRIPT [PATH]: sets lumonum to PATH, else $LUMONUM, else the first lumonum
+# built under build/ (release, bench, dev); exits with status 2 and a message naming SCRIPT
+# when there is none.
+lumonum_binary() {
+    lumonum="${2:-${LUMONUM:-}}"
+    if [ -z "$lumonum" ]; then
+        for candidate in build/release/tools/lumonum build/bench/tools/lumonum build/dev/tools/lumonum; do
+            if [ -x "$candidate" ]; then
+                lumonum="$candidate"
+                break
+            fi
+        done
+    fi
+    if [ -z "$lumonum" ] || [ ! -x "$lumonum" ]; then
+        echo "$1: no lumonum binary; build it first or pass its path" >&2
+        exit 2
+    fi
+}
 
 # Seconds since the epoch, with microseconds, into the variable named $1: read in this shell,
 # without the fork of a command substitution, which would be timed with the command.
