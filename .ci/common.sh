@@ -42,3 +42,11 @@ copy_source_tree() {
     git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$dest"
     chmod -R g+w,o-w "$dest"
 }
+
+# The paths under the folders that a package can write to, but for logs, caches and temporary
+# files, which other programs change at any time: what the checks that `dpkg -P` leaves
+# nothing compare.
+system_paths() {
+    find /usr /etc /var /opt /srv \( -path /var/log -o -path /var/cache -o -path /var/tmp \) -prune \
+        -o -print 2>/dev/null | LC_ALL=C sort
+}

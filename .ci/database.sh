@@ -121,13 +121,6 @@ purge_package() {
     dpkg --purge "$DEB_PACKAGE" >/dev/null 2>&1 || true
 }
 
-# The paths under the folders that a package can write to, but for logs, caches and temporary
-# files, which other programs change at any time.
-system_paths() {
-    find /usr /etc /var /opt /srv \( -path /var/log -o -path /var/cache -o -path /var/tmp \) -prune \
-        -o -print 2>/dev/null | LC_ALL=C sort
-}
-
 build_package() {
     DEB=$(bash database/packaging/build_deb.sh build/database build/database/deb)
     dpkg-deb --info "$DEB"

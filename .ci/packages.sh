@@ -97,13 +97,6 @@ remove_package() {
     dpkg --purge "$package" >/dev/null 2>&1 || true
 }
 
-# The paths under the folders that a package can write to, but for logs, caches and temporary
-# files, which other programs change at any time.
-system_paths() {
-    find /usr /etc /var /opt /srv \( -path /var/log -o -path /var/cache -o -path /var/tmp \) -prune \
-        -o -print 2>/dev/null | LC_ALL=C sort
-}
-
 install_and_use() {
     remove_package
     system_paths >"$ROOT/ci-deb-paths-before"
