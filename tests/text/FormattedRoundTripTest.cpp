@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LumoNumberText.h"
+#include "support/RecordTestSupport.h"
 
 namespace {
 
@@ -15,34 +16,6 @@ constexpr short kFlagBits[] = {NUM_ZEROFILL, NUM_DECFILL, NUM_LEFT,    NUM_RIGHT
                                NUM_COMMA,    NUM_YEN,     NUM_FLOOR,   NUM_ROUNDUP, NUM_ROUNDHALF,
                                NUM_PLUS,     NUM_ZENKAKU, NUM_TRIANGLE};
 constexpr int kFlagCount = sizeof kFlagBits / sizeof kFlagBits[0];
-
-unsigned long long MagnitudeOf(long long value) {
-    return value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                     : static_cast<unsigned long long>(value);
-}
-
-// The number a record holds as text: '-', integer digits without leading zeros, and the
-// fraction without trailing zeros; "0" for zero. Written here from the fields alone.
-std::string Canonical(const CLumoNumber& n) {
-    std::string digits = std::to_string(MagnitudeOf(n.m_llValue));
-    if (digits == "0") {
-        return "0";
-    }
-    if (n.m_nPlace < 0) {
-        digits.append(static_cast<std::size_t>(-static_cast<long long>(n.m_nPlace)), '0');
-    }
-    const std::size_t place = n.m_nPlace > 0 ? static_cast<std::size_t>(n.m_nPlace) : 0;
-    if (digits.size() <= place) {
-        digits.insert(0, place + 1 - digits.size(), '0');
-    }
-    std::string text = digits.substr(0, digits.size() - place);
-    std::string fraction = digits.substr(digits.size() - place);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) {
-        text += "." + fraction;
-    }
-    return (n.m_llValue < 0 ? "-" : "") + text;
-}
 
 // Integer digits of the canonical text, and its digits from the first non-zero one to the
 // last.
@@ -135,7 +108,7 @@ TEST(FormattedRoundTrip, EveryFlagCombinationReadsBackAsTheValueShown) {
             const short decimalWidth = source.Width(3, 22);
             const short integerPos =
                 static_cast<short>(source.Below(4) == 0 ? source.Below(20) : 0);
-            const std::string shown = Canonical(Shown(n, flags, decimalWidth, integerPos));
+            const std::string shown = CanonicalText(Shown(n, flags, decimalWidth, integerPos));
             // A narrow integer width cuts digits: the text then shows another number.
             if (integerWidth >= 0 &&
                 IntegerDigits(shown) > static_cast<std::size_t>(integerWidth)) {
@@ -155,10 +128,10 @@ TEST(FormattedRoundTrip, EveryFlagCombinationReadsBackAsTheValueShown) {
             }
             ASSERT_TRUE(sjis.ok())
                 << what << ": error " << static_cast<int>(sjis.error) << " at " << sjis.position;
-            ASSERT_EQ(Canonical(sjis.value), shown) << what;
+            ASSERT_EQ(CanonicalText(sjis.value), shown) << what;
             ASSERT_TRUE(utf8.ok())
                 << what << ": error " << static_cast<int>(utf8.error) << " at " << utf8.position;
-            ASSERT_EQ(Canonical(utf8.value), shown) << what;
+            ASSERT_EQ(CanonicalText(utf8.value), shown) << what;
             ++read;
         }
     }

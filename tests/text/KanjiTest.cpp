@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LumoNumberText.h"
+#include "support/RecordTestSupport.h"
 
 namespace {
 
@@ -181,29 +182,6 @@ CLumoNumber Raw(long long value, int place, int flag) {
     return n;
 }
 
-// The number a record holds, from its fields alone: sign, integer digits without leading
-// zeros, the fraction without trailing zeros; "0" for zero.
-std::string Canonical(const CLumoNumber& n) {
-    const unsigned long long magnitude = n.m_llValue < 0
-                                             ? 0ULL - static_cast<unsigned long long>(n.m_llValue)
-                                             : static_cast<unsigned long long>(n.m_llValue);
-    if (magnitude == 0) {
-        return "0";
-    }
-    std::string digits = std::to_string(magnitude);
-    if (n.m_nPlace < 0) {
-        digits.append(static_cast<std::size_t>(-static_cast<long long>(n.m_nPlace)), '0');
-    }
-    const std::size_t place = n.m_nPlace > 0 ? static_cast<std::size_t>(n.m_nPlace) : 0;
-    if (digits.size() <= place) {
-        digits.insert(0, place + 1 - digits.size(), '0');
-    }
-    std::string text = digits.substr(0, digits.size() - place);
-    std::string fraction = digits.substr(digits.size() - place);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    return (n.m_llValue < 0 ? "-" : "") + text + (fraction.empty() ? "" : "." + fraction);
-}
-
 TEST(ToKanji, WritesIntegerPartsUpToTwentyDigitsAndFailsBeyond) {
     EXPECT_EQ(ToKanji(CLumoNumber(1e18)).text, Sjis("百京"));
     EXPECT_EQ(ToKanji(Raw(-9223372036854775807LL - 1, 0, 0)).text,
@@ -236,7 +214,7 @@ TEST(ToKanji, WritesIntegerPartsUpToTwentyDigitsAndFailsBeyond) {
     for (const CLumoNumber& n : edges) {
         for (const KanjiStyle style : {kPlain, kFinancial, kDigits}) {
             const lumo::ParseResult back = lumo::ParseFormatted(ToKanji(n, style).text);
-            EXPECT_TRUE(back.ok() && Canonical(back.value) == Canonical(n))
+            EXPECT_TRUE(back.ok() && CanonicalText(back.value) == CanonicalText(n))
                 << n.m_llValue << " at " << n.m_nPlace << ", style " << static_cast<int>(style)
                 << ": error " << static_cast<int>(back.error) << " at " << back.position;
         }
@@ -342,7 +320,7 @@ TEST(ToKanji, ReadsBackThroughParseFormatted) {
             const lumo::ParseResult sjis = lumo::ParseFormatted(kanji.text);
             ASSERT_TRUE(sjis.ok()) << n.GetString() << " as " << Utf8(kanji.text) << ": error "
                                    << static_cast<int>(sjis.error) << " at " << sjis.position;
-            ASSERT_EQ(Canonical(sjis.value), Canonical(n)) << Utf8(kanji.text);
+            ASSERT_EQ(CanonicalText(sjis.value), CanonicalText(n)) << Utf8(kanji.text);
             ASSERT_EQ(Reading(sjis), Reading(plain)) << n.GetString() << " as " << Utf8(kanji.text);
             const lumo::ParseResult utf8 =
                 lumo::ParseFormatted(Utf8(kanji.text), lumo::TextEncoding::kUtf8);
