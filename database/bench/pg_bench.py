@@ -15,7 +15,9 @@ database lumonumber_bench, then times, best of REPEAT runs interleaved:
   min_parallel_table_scan_size at 0. (A plan of one worker without the leader is the serial
   plan plus a Gather: the planner does not choose it.)
 - sum(length(lumo_format(x, 'comma'))) over the lumonumber table against
-  sum(length(to_char(x, 'FM999,999,999,999,990.99'))) over the numeric one.
+  sum(length(to_char(x::numeric, 'FM999,999,999,999,990.99'))) over the same table: the text of
+  each amount from the same column, the way to_char gets one of a lumonumber; and, for what a
+  numeric table costs, sum(length(to_char(x, ...))) over the numeric one (no target).
 
 Before timing, every total must be the same (as numeric), EXPLAIN must show the workers
 launched, and the two texts must be the same on every row. With --check, a ratio below its
@@ -43,6 +45,8 @@ ROWS = {
     "sum lumonumber, 4 workers": (PARALLEL.format(workers=4), "SELECT sum(x) FROM amounts_lumo"),
     "to_char numeric": (SERIAL, "SELECT sum(length(to_char(x, '%s'))) FROM amounts_numeric"
                         % TO_CHAR_PATTERN),
+    "to_char lumonumber::numeric": (SERIAL, "SELECT sum(length(to_char(x::numeric, '%s'))) "
+                                    "FROM amounts_lumo" % TO_CHAR_PATTERN),
     "lumo_format lumonumber": (SERIAL, "SELECT sum(length(lumo_format(x, 'comma'))) "
                                "FROM amounts_lumo"),
 }
@@ -51,7 +55,8 @@ ROWS = {
 TARGETS = [
     ("sum: lumonumber against numeric", "sum lumonumber", "sum numeric", 2.0),
     ("sum: 4 workers against one process", "sum lumonumber, 4 workers", "sum lumonumber", 3.0),
-    ("format: lumo_format against to_char", "lumo_format lumonumber", "to_char numeric", 3.0),
+    ("format: lumo_format against to_char(x::numeric)", "lumo_format lumonumber",
+     "to_char lumonumber::numeric", 3.0),
 ]
 
 
@@ -112,6 +117,13 @@ def compare_results(server, rows):
                         % (differing, rows))
     else:
         print("lumo_format and to_char: the same text on all %d rows" % rows)
+    # And over the lumonumber table itself, through the cast that the timed peer takes.
+    differing = server.value(
+        "SELECT count(*) FROM amounts_lumo WHERE lumo_format(x, 'comma') "
+        "IS DISTINCT FROM to_char(x::numeric, '%s')" % TO_CHAR_PATTERN)
+    if differing != "0":
+        failures.append("lumo_format and to_char(x::numeric): the texts of %s of %d rows differ"
+                        % (differing, rows))
     return failures
 
 
@@ -158,13 +170,13 @@ def main():
         best = time_rows(server, list(ROWS), args.repeat)
         print("attempt %d, best of %d, %d rows:" % (attempt, args.repeat, args.rows))
         for label in ROWS:
-            print("  %-28s %9.1f ms  %6.1f ns a row"
+            print("  %-30s %9.1f ms  %6.1f ns a row"
                   % (label, best[label], best[label] * 1e6 / args.rows))
         missed = []
         for name, faster, slower, target in TARGETS:
             ratio = best[slower] / best[faster]
             met = ratio >= target
-            print("  %-40s %5.2f x (target %.1f: %s)"
+            print("  %-50s %5.2f x (target %.1f: %s)"
                   % (name, ratio, target, "met" if met else "missed"))
             if not met:
                 missed.append(name)
