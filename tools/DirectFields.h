@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "LineReader.h"
+#include "LineText.h"
 #include "text/Sse2Bytes.h"
 
 namespace lumo {
 namespace cli {
 
 // Takes from a LineReader's block the lines that need none of RecordStream's care, and gives
-// their wanted fields. A line is taken when it lies whole in the block (its '\n' there),
-// is not empty, stays within the reader's line limit, is all ASCII (so valid UTF-8, with no
-// character that a delimiter could split), holds no '"' with --csv (so its CSV fields are the texts
-// between the delimiters) and has every wanted field. Such a line splits the same way RecordStream
-// splits it, in UTF-8 input: its fields are the bytes between delimiters, and a '\r' before
-// the '\n' belongs to the line end. Every other line is left unread, for RecordStream.
+// their wanted fields. A line is taken when it lies whole in the block (its '\n' there), is
+// not empty, stays within the reader's line limit, is valid UTF-8 (checked only when it has a
+// byte from 0x80 up; no byte of a multibyte character is an ASCII delimiter), holds no '"'
+// with --csv (so its CSV fields are the texts between the delimiters) and has every wanted
+// field. Such a line splits the same way RecordStream splits it, in UTF-8 input: its fields
+// are the bytes between delimiters, and a '\r' before the '\n' belongs to the line end. Every
+// other line is left unread, for RecordStream.
 class DirectFieldScanner {
 public:
     // wanted: the field numbers (from 1) whose texts take receives, in that order; a number
@@ -79,18 +81,20 @@ private:
         const char* const textEnd = TextEnd(line, newline);
         const char* start = line;
         std::size_t found = 0;
+        bool beyondAscii = false;
         for (const char* p = line; p < textEnd; ++p) {
             const auto byte = static_cast<unsigned char>(*p);
-            if (byte >= 0x80 || (csv_ && byte == '"')) {
+            if (csv_ && byte == '"') {
                 return false;
             }
+            beyondAscii = beyondAscii || byte >= 0x80;
             if (byte == static_cast<unsigned char>(delimiter_) && found < last_) {
                 byField_[found++] = std::string_view(start, static_cast<std::size_t>(p - start));
                 start = p + 1;
             }
         }
         next = newline + 1;
-        return Finish(line, start, textEnd, found, maxLine);
+        return Finish(line, start, textEnd, found, maxLine, beyondAscii);
     }
 
 #if defined(LUMONUMBER_TEXT_SSE2)
@@ -101,6 +105,7 @@ private:
         const __m128i newlines = _mm_set1_epi8('\n');
         const __m128i delimiters = _mm_set1_epi8(delimiter_);
         const __m128i quotes = _mm_set1_epi8(csv_ ? '"' : '\n');
+        unsigned beyondAscii = 0;
         // Locals: a store through a char view would otherwise reload every member.
         std::string_view* const fields = byField_.data();
         const std::size_t last = last_;
@@ -115,12 +120,12 @@ private:
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, newlines)));
             // The bytes before the first '\n' of the chunk, or all 16.
             const unsigned inLine = (lineEnds & (0U - lineEnds)) - 1U;
-            // A byte from 0x80 up, or a quote (whose comparison sets every bit).
-            const auto stops = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, quotes))));
+            const auto stops =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quotes)));
             if ((stops & inLine & 0xFFFFU) != 0) {
                 return false;
             }
+            beyondAscii |= static_cast<unsigned>(_mm_movemask_epi8(chunk)) & inLine;
             if (found < last) {
                 unsigned delimiterBits =
                     static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, delimiters))) &
@@ -135,7 +140,8 @@ private:
             if (lineEnds != 0) {
                 const char* const newline = chunkAt + lumo::detail::LowestSetBit(lineEnds);
                 next = newline + 1;
-                return Finish(line, start, TextEnd(line, newline), found, maxLine);
+                return Finish(line, start, TextEnd(line, newline), found, maxLine,
+                              (beyondAscii & 0xFFFFU) != 0);
             }
         }
     }
@@ -149,10 +155,13 @@ private:
 
     // After the delimiters: the field that the line end closes, the limit, and texts_.
     bool Finish(const char* line, const char* start, const char* textEnd, std::size_t found,
-                std::size_t maxLine) {
+                std::size_t maxLine, bool beyondAscii) {
         // An empty line has no field at all in CSV and one empty field otherwise: it is left
-        // to RecordStream, as a line too long is.
-        if (textEnd == line || static_cast<std::size_t>(textEnd - line) > maxLine) {
+        // to RecordStream, as a line too long is, and one that is not UTF-8, which it reports.
+        const auto size = static_cast<std::size_t>(textEnd - line);
+        if (size == 0 || size > maxLine ||
+            (beyondAscii && FirstInvalidByte(std::string_view(line, size), TextEncoding::kUtf8) !=
+                                std::string_view::npos)) {
             return false;
         }
         if (found < last_) {

@@ -74,9 +74,10 @@ expect_stderr 'has no Shift_JIS code'
 expect_error 2 'take a delimiter below 0x40' sum --csv -d '|' -f 2 --input-encoding shift_jis
 expect_bytes '\x81\x7c|1\n' 0 '1\n' sum -d '|' -f 2 --input-encoding shift_jis
 # Long columns go the quick way (fields split in the block, digits added by column): their
-# totals and messages must be the ones of the same lines read record by record, which a byte
-# beyond ASCII in another field forces; and where the total fits 18 digits, the exact sum of
-# Python's decimal module. The large set reaches the limit, with the warnings it gives.
+# totals and messages must be the ones of the same lines read record by record, which a quoted
+# CSV field forces; and where the total fits 18 digits, the exact sum of Python's decimal
+# module. Every line has a character beyond ASCII, and a few lines are no UTF-8 at all (each
+# reported and left out); the large set reaches the limit, with the warnings it gives.
 if command -v python3 >/dev/null; then
     python3 - "$work" <<'PY'
 import random
@@ -91,28 +92,33 @@ shapes = {
     # Every line a column's worth of nines: the 16-bit sums must move on before they overflow.
     "nines": ["9.999", "99.999", "999999.999", "-0.999"],
 }
-for name, choices in shapes.items():
+for set_name, choices in shapes.items():
     quick, slow = [], []
     total = Decimal(0)
     for i in range(60000):
         amount = random.choice(choices) if i % 7 else f"{random.randint(-10**9, 10**9)}.{i % 100:02d}"
-        quick.append(f"{i},item,{amount},x\n")
-        slow.append(f"{i},\u00e9,{amount},x\n")
+        name = "\u5c71\u7530" if i % 1000 else "\udcff"  # 山田, or a lone byte 0xFF
+        quick.append(f"{i},{name},{amount},x\n")
+        # Quoted where valid: those lines take the record reader (the others do anyway).
+        slow.append(f'{i},"{name}",{amount},x\n' if i % 1000 else quick[-1])
+        if name == "\udcff":
+            continue
         # '+3', '7.' and '.5' take the record by record way and are read there; '1e3' is a
         # fault, and an empty cell adds nothing.
         if amount and "e" not in amount:
             total += Decimal(amount)
-    open(f"{sys.argv[1]}/{name}-quick.csv", "w").write("".join(quick))
-    open(f"{sys.argv[1]}/{name}-slow.csv", "w").write("".join(slow))
-    open(f"{sys.argv[1]}/{name}-exact.txt", "w").write(str(total))
+    for path, lines in (("quick", quick), ("slow", slow)):
+        with open(f"{sys.argv[1]}/{set_name}-{path}.csv", "w", errors="surrogateescape") as out:
+            out.write("".join(lines))
+    open(f"{sys.argv[1]}/{set_name}-exact.txt", "w").write(str(total))
 PY
     for set in fits large nines; do
         for mode in "--csv" "-d ,"; do
-            for path in quick slow; do
-                # shellcheck disable=SC2086 # two words: the option and its value
-                "$LUMONUM" sum $mode -f 3 <"$work/$set-$path.csv" >"$work/$path.out" 2>"$work/$path.err"
-                echo "$?" >>"$work/$path.out"
-            done
+            # shellcheck disable=SC2086 # two words: the option and its value
+            "$LUMONUM" sum $mode -f 3 <"$work/$set-quick.csv" >"$work/quick.out" 2>"$work/quick.err"
+            echo "$?" >>"$work/quick.out"
+            "$LUMONUM" sum --csv -f 3 <"$work/$set-slow.csv" >"$work/slow.out" 2>"$work/slow.err"
+            echo "$?" >>"$work/slow.out"
             checks=$((checks + 1))
             if ! cmp -s "$work/quick.out" "$work/slow.out" || ! cmp -s "$work/quick.err" "$work/slow.err"; then
                 fail "sum $mode ($set): the quick path differs from record by record"
