@@ -60,9 +60,9 @@ run_benchmarks_briefly() {
 
 sum_benchmark() {
     # A million lines take a tenth of a second per run or less: a few seconds in all.
-    # lumonum's total must be exact. The 4x target is met here by a margin of about a tenth
-    # (docs/PERFORMANCE.md), within what a shared machine's timings move by, so CI prints it
-    # rather than failing on it; bench/sum_batch.sh --enforce checks it.
+    # lumonum's total must be exact. The 4x target is met (5x, docs/PERFORMANCE.md), but a
+    # shared machine has slow moments that a whole run of the script can land in, so CI prints
+    # it rather than failing on it; bench/sum_batch.sh --enforce checks it.
     bash bench/sum_batch.sh "$BUILD/tools/lumonum" 1000000
 }
 

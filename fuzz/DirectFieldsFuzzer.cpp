@@ -136,6 +136,35 @@ struct Walk {
     lumo::cli::RecordStream records;
 };
 
+// The records of a walk that mixes the direct path in must be RecordStream's alone.
+void CompareWalks(const std::vector<Seen>& mixed, const std::vector<Seen>& expected,
+                  const std::vector<std::size_t>& wanted, std::size_t last) {
+    LUMO_FUZZ_CHECK(mixed.size() == expected.size(), "the direct path gives another record count");
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        const Seen& got = mixed[i];
+        const Seen& want = expected[i];
+        const std::string where = " at record " + std::to_string(i + 1);
+        LUMO_FUZZ_CHECK(got.line == want.line, ("line number differs" + where).c_str());
+        if (!got.direct) {
+            LUMO_FUZZ_CHECK(got.text == want.text && got.end == want.end &&
+                                got.tooLong == want.tooLong && got.invalidAt == want.invalidAt &&
+                                got.csvFault == want.csvFault && got.fields == want.fields,
+                            ("record read after the direct path differs" + where).c_str());
+            continue;
+        }
+        LUMO_FUZZ_CHECK(!want.tooLong && want.invalidAt == std::string_view::npos &&
+                            !want.csvFault && want.fields.size() >= last,
+                        ("the direct path took a line that needs RecordStream" + where).c_str());
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            LUMO_FUZZ_CHECK(
+                got.fields[k] == want.fields[wanted[k] - 1],
+                ("direct field " + std::to_string(wanted[k]) + " is " + Escape(got.fields[k]) +
+                 ", RecordStream's " + Escape(want.fields[wanted[k] - 1]) + where)
+                    .c_str());
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -213,29 +242,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         totals.CheckTotal();
     }
 
-    LUMO_FUZZ_CHECK(mixed.size() == expected.size(), "the direct path gives another record count");
-    for (std::size_t i = 0; i < mixed.size(); ++i) {
-        const Seen& got = mixed[i];
-        const Seen& want = expected[i];
-        const std::string where = " at record " + std::to_string(i + 1);
-        LUMO_FUZZ_CHECK(got.line == want.line, ("line number differs" + where).c_str());
-        if (!got.direct) {
-            LUMO_FUZZ_CHECK(got.text == want.text && got.end == want.end &&
-                                got.tooLong == want.tooLong && got.invalidAt == want.invalidAt &&
-                                got.csvFault == want.csvFault && got.fields == want.fields,
-                            ("record read after the direct path differs" + where).c_str());
-            continue;
+    CompareWalks(mixed, expected, wanted, last);
+
+    // With one field, the runs of lines that sum takes at once, into its Total.
+    if (wanted.size() == 1) {
+        std::vector<Seen> batched;
+        lumo::cli::Total total;
+        CLumoNumber chain{0};
+        unsigned long long cutAt = 0;
+        Walk walk(text, reads, input, last);
+        lumo::cli::RecordStream& records = walk.records;
+        lumo::cli::DirectFieldScanner scanner(wanted, input.delimiter, input.csv);
+        unsigned long long direct = 0;
+        std::string_view block;
+        const auto takeMany = [&](const char* const* texts, const std::size_t* sizes,
+                                  std::size_t runLength) {
+            std::size_t offered = 0;
+            while (offered < runLength && !(sizes[offered] > 0 && texts[offered][0] == refuse)) {
+                ++offered;
+            }
+            const unsigned long long firstLine = records.linesRead() + direct + 1;
+            const std::size_t took = total.AddPlainTexts(texts, sizes, offered, block.data(),
+                                                         block.data() + block.size(), firstLine);
+            for (std::size_t k = 0; k < took; ++k) {
+                const std::string_view field(texts[k], sizes[k]);
+                const lumo::ParseResult strict = lumo::ParseStrict(field);
+                LUMO_FUZZ_CHECK(strict.ok(),
+                                ("Total took " + Escape(field) + ", no number").c_str());
+                if (cutAt == 0 && lumo::AlignmentCutsDigits(chain, strict.value)) {
+                    cutAt = firstLine + k;
+                }
+                chain = chain + strict.value;
+                Seen seen;
+                seen.direct = true;
+                seen.line = firstLine + k;
+                seen.fields.emplace_back(field);
+                batched.push_back(std::move(seen));
+            }
+            direct += took;
+            return took;
+        };
+        lumo::cli::InputRecord record;
+        for (;;) {
+            block = walk.reader.Buffered();
+            scanner.ScanBatches(walk.reader, takeMany);
+            if (!records.Next(record)) {
+                break;
+            }
+            batched.push_back(FromRecord(record, direct));
         }
-        LUMO_FUZZ_CHECK(!want.tooLong && want.invalidAt == std::string_view::npos &&
-                            !want.csvFault && want.fields.size() >= last,
-                        ("the direct path took a line that needs RecordStream" + where).c_str());
-        for (std::size_t k = 0; k < wanted.size(); ++k) {
-            LUMO_FUZZ_CHECK(
-                got.fields[k] == want.fields[wanted[k] - 1],
-                ("direct field " + std::to_string(wanted[k]) + " is " + Escape(got.fields[k]) +
-                 ", RecordStream's " + Escape(want.fields[wanted[k] - 1]) + where)
-                    .c_str());
-        }
+        CompareWalks(batched, expected, wanted, last);
+        const CLumoNumber sum = total.Sum();
+        LUMO_FUZZ_CHECK(sum.m_llValue == chain.m_llValue && sum.m_nPlace == chain.m_nPlace &&
+                            sum.m_nOverflow == chain.m_nOverflow && total.cutAt() == cutAt,
+                        "the total of the runs differs from operator+ value by value");
     }
     return 0;
 }

@@ -60,68 +60,40 @@ public:
     // [readable, readableEnd).
     bool Add(const char* text, std::size_t size, const char* readable, const char* readableEnd,
              const PlainTotal& total) {
+        return AddMany(&text, &size, 1, readable, readableEnd, total) == 1;
+    }
+
+    // Adds texts[0..count) (sizes in sizes) in order, as Add does each, up to the first it
+    // refuses; returns how many it added. The sums stay in registers over the run.
+    std::size_t AddMany(const char* const* texts, const std::size_t* sizes, std::size_t count,
+                        const char* readable, const char* readableEnd, const PlainTotal& total) {
 #if defined(LUMONUMBER_TEXT_SSE2)
-        if (size == 0 || size > 17 || text - readable < 16 || readableEnd - text < 32) {
-            return false;
-        }
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-        const unsigned inText = (1U << size) - 1U;  // size is at most 17: bits past 16 are none
-        const unsigned points =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) &
-            inText;
-        if ((points & (points - 1U)) != 0) {
-            return false;  // two points
-        }
-        const bool negative = text[0] == '-';
-        const std::size_t point = points != 0 ? lumo::detail::LowestSetBit(points) : size;
-        const std::size_t integerDigits = point - (negative ? 1 : 0);
-        const std::size_t fraction = points != 0 ? size - point - 1 : 0;
-        if (integerDigits == 0 || integerDigits > 12 || fraction > 3 ||
-            (points != 0 && fraction == 0)) {
-            return false;
-        }
         if (!roomKnown_) {
             room_ = total.RoomAtPlaces(kPlaces);
             roomKnown_ = true;
         }
-        // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
-        const unsigned long long bound = lumo::detail::kPowersOfTen[integerDigits + kPlaces];
-        if (room_ - used_ <= bound) {
-            return false;
+        Sums sums{low_, high_, used_, counted_};
+        std::size_t added = 0;
+        for (; added < count; ++added) {
+            if (!AddOne(texts[added], sizes[added], readable, readableEnd, sums)) {
+                break;
+            }
+            if (sums.counted == kCountsBeforeSpill) {
+                Store(sums);
+                Spill();
+                sums = Sums{low_, high_, used_, counted_};
+            }
         }
-        // The text with its point, or its end, at byte 12: integer digits in bytes 0 to 11,
-        // fraction digits in 13 to 15.
-        const char* const aligned = text + point - 12;
-        const __m128i digits = _mm_sub_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(aligned)), _mm_set1_epi8('0'));
-        const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_subs_epu8(digits, _mm_set1_epi8(9)), _mm_setzero_si128())));
-        const unsigned wanted = detail::DigitLaneBits(integerDigits, fraction);
-        if ((digitBits & wanted) != wanted) {
-            return false;
-        }
-        used_ += bound;
-        const __m128i values =
-            _mm_and_si128(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                      detail::kDigitLaneMasks.masks[integerDigits][fraction])));
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i low = _mm_unpacklo_epi8(values, zero);
-        const __m128i high = _mm_unpackhi_epi8(values, zero);
-        // The digits of a negative value negated: (d ^ -1) - -1 is -d.
-        const __m128i sign = _mm_set1_epi16(negative ? -1 : 0);
-        low_ = _mm_add_epi16(low_, _mm_sub_epi16(_mm_xor_si128(low, sign), sign));
-        high_ = _mm_add_epi16(high_, _mm_sub_epi16(_mm_xor_si128(high, sign), sign));
-        if (++counted_ == kCountsBeforeSpill) {
-            Spill();
-        }
-        return true;
+        Store(sums);
+        return added;
 #else
-        static_cast<void>(text);
-        static_cast<void>(size);
+        static_cast<void>(texts);
+        static_cast<void>(sizes);
+        static_cast<void>(count);
         static_cast<void>(readable);
         static_cast<void>(readableEnd);
         static_cast<void>(total);
-        return false;
+        return 0;
 #endif
     }
 
@@ -157,6 +129,73 @@ private:
     static constexpr unsigned kCountsBeforeSpill = 2048;
 
 #if defined(LUMONUMBER_TEXT_SSE2)
+    // What AddOne changes, held in locals over a run of texts.
+    struct Sums {
+        __m128i low;
+        __m128i high;
+        unsigned long long used;
+        unsigned counted;
+    };
+
+    void Store(const Sums& sums) {
+        low_ = sums.low;
+        high_ = sums.high;
+        used_ = sums.used;
+        counted_ = sums.counted;
+    }
+
+    bool AddOne(const char* text, std::size_t size, const char* readable, const char* readableEnd,
+                Sums& sums) const {
+        if (size == 0 || size > 17 || text - readable < 16 || readableEnd - text < 32) {
+            return false;
+        }
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+        const unsigned inText = (1U << size) - 1U;  // size is at most 17: bits past 16 are none
+        const unsigned points =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')))) &
+            inText;
+        if ((points & (points - 1U)) != 0) {
+            return false;  // two points
+        }
+        const bool negative = text[0] == '-';
+        const std::size_t point = points != 0 ? lumo::detail::LowestSetBit(points) : size;
+        const std::size_t integerDigits = point - (negative ? 1 : 0);
+        const std::size_t fraction = points != 0 ? size - point - 1 : 0;
+        if (integerDigits == 0 || integerDigits > 12 || fraction > 3 ||
+            (points != 0 && fraction == 0)) {
+            return false;
+        }
+        // 10^(digits + 3): above the magnitude at 3 places of a value of that many integer digits.
+        const unsigned long long bound = lumo::detail::kPowersOfTen[integerDigits + kPlaces];
+        if (room_ - sums.used <= bound) {
+            return false;
+        }
+        // The text with its point, or its end, at byte 12: integer digits in bytes 0 to 11,
+        // fraction digits in 13 to 15.
+        const char* const aligned = text + point - 12;
+        const __m128i digits = _mm_sub_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(aligned)), _mm_set1_epi8('0'));
+        const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_subs_epu8(digits, _mm_set1_epi8(9)), _mm_setzero_si128())));
+        const unsigned wanted = detail::DigitLaneBits(integerDigits, fraction);
+        if ((digitBits & wanted) != wanted) {
+            return false;
+        }
+        sums.used += bound;
+        const __m128i values =
+            _mm_and_si128(digits, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                      detail::kDigitLaneMasks.masks[integerDigits][fraction])));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_unpacklo_epi8(values, zero);
+        const __m128i high = _mm_unpackhi_epi8(values, zero);
+        // The digits of a negative value negated: (d ^ -1) - -1 is -d.
+        const __m128i sign = _mm_set1_epi16(negative ? -1 : 0);
+        sums.low = _mm_add_epi16(sums.low, _mm_sub_epi16(_mm_xor_si128(low, sign), sign));
+        sums.high = _mm_add_epi16(sums.high, _mm_sub_epi16(_mm_xor_si128(high, sign), sign));
+        ++sums.counted;
+        return true;
+    }
+
     // The 16-bit sums into the 64-bit columns.
     void Spill() {
         alignas(16) short sums[2][8];

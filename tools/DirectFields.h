@@ -59,7 +59,48 @@ public:
         return taken;
     }
 
+    // For one wanted field: as Scan, but take gets the texts of up to kBatch lines at once,
+    // take(texts, sizes, count), and returns how many of them, from the first, it took; the
+    // scan stops before the first one it did not take. A run of texts lets the taker keep its
+    // sums in registers.
+    template <typename TakeMany>
+    unsigned long long ScanBatches(LineReader& reader, TakeMany&& take) {
+        const std::string_view block = reader.Buffered();
+        const char* const begin = block.data();
+        const char* const end = begin + block.size();
+        const std::size_t maxLine = reader.maxLineBytes();
+        const char* line = begin;
+        unsigned long long taken = 0;
+        const char* texts[kBatch];
+        std::size_t sizes[kBatch];
+        const char* nexts[kBatch];
+        for (;;) {
+            std::size_t count = 0;
+            const char* at = line;
+            const char* next = nullptr;
+            while (count < kBatch && at < end && SplitLine(at, end, maxLine, next)) {
+                texts[count] = texts_[0].data();
+                sizes[count] = texts_[0].size();
+                nexts[count] = next;
+                ++count;
+                at = next;
+            }
+            const std::size_t took = count == 0 ? 0 : take(texts, sizes, count);
+            if (took > 0) {
+                line = nexts[took - 1];
+                taken += took;
+            }
+            if (took < kBatch) {
+                break;  // one not taken, or none left that can be
+            }
+        }
+        reader.Skip(static_cast<std::size_t>(line - begin));
+        return taken;
+    }
+
 private:
+    static constexpr std::size_t kBatch = 128;
+
     // The wanted fields of the line at [line, end) into texts_, and next after its '\n'; false
     // when the line cannot be taken.
     bool SplitLine(const char* line, const char* end, std::size_t maxLine, const char*& next) {

@@ -172,11 +172,6 @@ bool Summer::UsesDirectScan() const {
 // line goes through RecordStream and Add, which read and report everything else.
 bool Summer::AddDirect(const std::vector<std::string_view>& texts, unsigned long long line) {
     const std::size_t count = order_.size();
-    if (wholeTotal_ != nullptr) {
-        // One field for the whole input: the common case, without the loops.
-        return wholeTotal_->AddPlainText(texts[0].data(), texts[0].size(), block_.data(),
-                                         block_.data() + block_.size(), line);
-    }
     std::pair<long long, int>* const values = plainValues_.data();
     for (std::size_t k = 0; k < count; ++k) {
         if (!lumo::cli::ReadPlainDecimal(texts[k].data(), texts[k].size(), values[k].first,
@@ -328,10 +323,22 @@ int Summer::Run() {
         ++directLines;
         return true;
     };
+    const auto addMany = [&](const char* const* texts, const std::size_t* sizes,
+                             std::size_t count) {
+        const std::size_t took = wholeTotal_->AddPlainTexts(texts, sizes, count, block_.data(),
+                                                            block_.data() + block_.size(),
+                                                            records.linesRead() + directLines + 1);
+        directLines += took;
+        return took;
+    };
     for (;;) {
         if (scanner) {
             block_ = reader.Buffered();
-            scanner->Scan(reader, addDirect);
+            if (wholeTotal_ != nullptr) {
+                scanner->ScanBatches(reader, addMany);
+            } else {
+                scanner->Scan(reader, addDirect);
+            }
         }
         if (!records.Next(record)) {
             break;

@@ -54,6 +54,31 @@ public:
         AddPlain(value, places, line);
         return true;
     }
+    // AddPlainText for texts[0..count) (sizes in sizes), the first read on firstLine and each
+    // on the next: returns how many, from the first, were plain decimals and were added.
+    std::size_t AddPlainTexts(const char* const* texts, const std::size_t* sizes, std::size_t count,
+                              const char* readable, const char* readableEnd,
+                              unsigned long long firstLine) {
+        std::size_t done = 0;
+        while (done < count) {
+            if (plainOnly_) {
+                done += columns_.AddMany(texts + done, sizes + done, count - done, readable,
+                                         readableEnd, plain_);
+                if (done == count) {
+                    break;
+                }
+            }
+            // One the columns did not take, the way of AddPlainText.
+            long long value = 0;
+            int places = 0;
+            if (!ReadPlainDecimal(texts[done], sizes[done], value, places)) {
+                break;
+            }
+            AddPlain(value, places, firstLine + done);
+            ++done;
+        }
+        return done;
+    }
     CLumoNumber Sum() {
         FlushColumns();
         return plainOnly_ ? plain_.Number() : sum_;
