@@ -1,5 +1,5 @@
 // The common lines of lumonum sum, split straight from the line reader's block: one pass over
-// each line for its wanted fields, without a record, a copy or a check of every byte.
+// each line, 16 bytes at a time, for its end and its wanted fields, without a record or a copy.
 #ifndef LUMONUMBER_TOOLS_DIRECTFIELDS_H
 #define LUMONUMBER_TOOLS_DIRECTFIELDS_H
 
