@@ -9,6 +9,7 @@
 
 #include "LumoBase.h"
 #include "LumoNumberText.h"
+#include "support/RecordTestSupport.h"
 
 namespace {
 
@@ -175,23 +176,6 @@ std::string CanonicalText(const std::string& text) {
            (fraction.empty() ? "" : "." + fraction);
 }
 
-// The number a record holds, written the same way (magnitudes below 2^63).
-std::string CanonicalRecord(const CLumoNumber& n) {
-    std::string digits = std::to_string(n.m_llValue < 0 ? -n.m_llValue : n.m_llValue);
-    if (n.m_nPlace < 0) {
-        digits.append(static_cast<std::size_t>(-static_cast<long long>(n.m_nPlace)), '0');
-    }
-    const std::size_t place = n.m_nPlace > 0 ? static_cast<std::size_t>(n.m_nPlace) : 0;
-    if (digits.size() <= place) {
-        digits.insert(0, place + 1 - digits.size(), '0');
-    }
-    std::string text = digits.substr(0, digits.size() - place);
-    if (place > 0) {
-        text += "." + digits.substr(digits.size() - place);
-    }
-    return CanonicalText((n.m_llValue < 0 ? "-" : "") + text);
-}
-
 // Digits from the first non-zero one to the last: what the 18-digit limit counts.
 std::size_t SignificantDigits(const std::string& canonical) {
     std::string digits;
@@ -239,7 +223,7 @@ TEST(ParseStrict, AgreesWithTheGrammarAndTheLenientReaderOnRandomTexts) {
         }
         ASSERT_TRUE(r.ok()) << '"' << text << '"';
         ++accepted;
-        ASSERT_EQ(CanonicalRecord(r.value), canonical) << '"' << text << '"';
+        ASSERT_EQ(::CanonicalText(r.value), canonical) << '"' << text << '"';
         if (CountDigits(text) <= 18) {
             const CLumoNumber lenient(text.c_str());
             ASSERT_EQ(r.value.m_llValue, lenient.m_llValue) << '"' << text << '"';
@@ -270,13 +254,13 @@ TEST(ParseStrict, ReadsBackWhatGetStringRenders) {
         const std::string plain = n.GetString();
         const lumo::ParseResult back = ParseStrict(plain);
         ASSERT_TRUE(back.ok()) << plain;
-        ASSERT_EQ(CanonicalRecord(back.value), CanonicalRecord(n)) << plain;
+        ASSERT_EQ(::CanonicalText(back.value), ::CanonicalText(n)) << plain;
         ASSERT_EQ(back.value == n, 1) << plain;
 
         const short width =
             static_cast<short>((n.m_nPlace > 0 ? n.m_nPlace : 0) + decimals(random));
         const std::string filled = n.GetString(NUM_ZEROFILL | NUM_DECFILL, -1, 20, width);
-        ASSERT_EQ(CanonicalRecord(ParseStrict(filled).value), CanonicalRecord(n)) << filled;
+        ASSERT_EQ(::CanonicalText(ParseStrict(filled).value), ::CanonicalText(n)) << filled;
 
         const short at = static_cast<short>(decimals(random));
         const short mode = round % 3 == 0   ? NUM_FLOOR
@@ -290,7 +274,7 @@ TEST(ParseStrict, ReadsBackWhatGetStringRenders) {
         const std::string rounded = n.GetString(mode, -1, -1, at);
         const lumo::ParseResult read = ParseStrict(rounded);
         ASSERT_TRUE(read.ok()) << rounded;
-        ASSERT_EQ(CanonicalRecord(read.value), CanonicalRecord(shown)) << rounded;
+        ASSERT_EQ(::CanonicalText(read.value), ::CanonicalText(shown)) << rounded;
     }
 }
 
