@@ -6,7 +6,8 @@
 //
 // Rows, each the median of several passes (ns per value, the loop included):
 //   formatMany of 1,000,000 amounts against Intl.NumberFormat("ja-JP") over decimal.js values,
-//     on the texts both write: commas with two decimals, and the yen mark with commas;
+//     on the texts both write: commas with two decimals, and the yen mark with commas; beside
+//     it, what making its million result strings alone costs (no target);
 //   format per call against Intl.NumberFormat.format, the same texts;
 //   toKanji against kansuji and @geolonia/japanese-numeral, on the integers where their text
 //     agrees with the package's (reported, no target).
@@ -107,12 +108,33 @@ function sameTexts(what, ours, theirs) {
   }
 }
 
+// What making the results alone costs: the million texts that formatMany returns, sliced out of
+// one string as formatMany slices them out of the module's decoded output, nothing formatted.
+// No row is compared with it; it shows how much of the 10 times target is left for the rest.
+function stringsAlone(results) {
+  const all = results.join("");
+  const ends = new Uint32Array(results.length);
+  for (let i = 0, end = 0; i < results.length; ++i) {
+    end += results[i].length;
+    ends[i] = end;
+  }
+  return time(results.length, () => {
+    const strings = new Array(results.length);
+    for (let i = 0, start = 0; i < results.length; start = ends[i], ++i) {
+      strings[i] = all.slice(start, ends[i]);
+    }
+    return strings;
+  });
+}
+
 function formatManyRow(row) {
   const peerAll = () => row.decimals.map(row.peer);
-  sameTexts(`formatMany, ${row.name}`, formatMany(row.texts, row.options), peerAll());
+  const results = formatMany(row.texts, row.options);
+  sameTexts(`formatMany, ${row.name}`, results, peerAll());
   return {
     ours: time(MANY, () => formatMany(row.texts, row.options)),
     peer: time(MANY, peerAll),
+    strings: stringsAlone(results),
   };
 }
 
@@ -177,7 +199,11 @@ function measured(label, target, measure) {
 }
 
 for (const row of ROWS) {
-  measured(`formatMany, ${row.name}, ${MANY} amounts`, 10, () => formatManyRow(row));
+  const result = measured(`formatMany, ${row.name}, ${MANY} amounts`, 10, () => formatManyRow(row));
+  console.log(
+    `  making the ${MANY} result strings alone: ${fixed(result.strings)} ns a value ` +
+      `(the target leaves ${fixed(result.peer / 10)} ns for the whole call)`,
+  );
 }
 for (const row of ROWS) {
   measured(`format per call, ${row.name}`, 2, () => formatRow(row));
