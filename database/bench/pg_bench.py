@@ -17,7 +17,11 @@ database lumonumber_bench, then times, best of REPEAT runs interleaved:
 - sum(length(lumo_format(x, 'comma'))) over the lumonumber table against
   sum(length(to_char(x::numeric, 'FM999,999,999,999,990.99'))) over the same table: the text of
   each amount from the same column, the way to_char gets one of a lumonumber; and, for what a
-  numeric table costs, sum(length(to_char(x, ...))) over the numeric one (no target).
+  numeric table costs, sum(length(to_char(x, ...))) over the numeric one (no target);
+- count(x) over the lumonumber table in one process and with 4 workers, the server's scan with a
+  transition that only counts (no target): beside the ratios, two bounds, numeric's sum against
+  that scan (what a sum costing nothing beyond count would reach) and the scan's own gain from
+  4 workers.
 
 Before timing, every total must be the same (as numeric), EXPLAIN must show the workers
 launched, and the two texts must be the same on every row. With --check, a ratio below its
@@ -49,6 +53,10 @@ ROWS = {
                                     "FROM amounts_lumo" % TO_CHAR_PATTERN),
     "lumo_format lumonumber": (SERIAL, "SELECT sum(length(lumo_format(x, 'comma'))) "
                                "FROM amounts_lumo"),
+    # What the server's scan costs with a transition that only counts: no target, the bounds
+    # below.
+    "count lumonumber": (SERIAL, "SELECT count(x) FROM amounts_lumo"),
+    "count lumonumber, 4 workers": (PARALLEL.format(workers=4), "SELECT count(x) FROM amounts_lumo"),
 }
 
 # (name, faster row, slower row, target): the slower row's time over the faster one's.
@@ -57,6 +65,15 @@ TARGETS = [
     ("sum: 4 workers against one process", "sum lumonumber, 4 workers", "sum lumonumber", 3.0),
     ("format: lumo_format against to_char(x::numeric)", "lumo_format lumonumber",
      "to_char lumonumber::numeric", 3.0),
+]
+
+# (name, faster row, slower row): ratios printed without a target. The first is what a sum of
+# lumonumber would reach against numeric if its adding cost nothing beyond count's; the second
+# how the scan alone gains from 4 workers.
+BOUNDS = [
+    ("bound: numeric sum against the scan alone", "count lumonumber", "sum numeric"),
+    ("bound: the scan alone, 4 workers against one", "count lumonumber, 4 workers",
+     "count lumonumber"),
 ]
 
 
@@ -108,22 +125,19 @@ def compare_results(server, rows):
             failures.append("%s: EXPLAIN shows other than %d workers launched:\n%s"
                             % (label, workers, plan))
     # The lumonumber table holds x::lumonumber of the numeric one's rows: the texts are
-    # compared over those casts, row by row.
-    differing = server.value(
-        "SELECT count(*) FROM amounts_numeric WHERE lumo_format(x::lumonumber, 'comma') "
-        "IS DISTINCT FROM to_char(x, '%s')" % TO_CHAR_PATTERN)
-    if differing != "0":
-        failures.append("lumo_format and to_char: the texts of %s of %d rows differ"
-                        % (differing, rows))
-    else:
-        print("lumo_format and to_char: the same text on all %d rows" % rows)
-    # And over the lumonumber table itself, through the cast that the timed peer takes.
-    differing = server.value(
-        "SELECT count(*) FROM amounts_lumo WHERE lumo_format(x, 'comma') "
-        "IS DISTINCT FROM to_char(x::numeric, '%s')" % TO_CHAR_PATTERN)
-    if differing != "0":
-        failures.append("lumo_format and to_char(x::numeric): the texts of %s of %d rows differ"
-                        % (differing, rows))
+    # compared over those casts row by row, and over the lumonumber table itself through the
+    # cast that the timed peer takes.
+    for table, ours, theirs in (("amounts_numeric", "x::lumonumber", "x"),
+                                ("amounts_lumo", "x", "x::numeric")):
+        differing = server.value(
+            "SELECT count(*) FROM %s WHERE lumo_format(%s, 'comma') IS DISTINCT FROM "
+            "to_char(%s, '%s')" % (table, ours, theirs, TO_CHAR_PATTERN))
+        if differing != "0":
+            failures.append("lumo_format(%s) and to_char(%s) over %s: the texts of %s of %d "
+                            "rows differ" % (ours, theirs, table, differing, rows))
+        else:
+            print("lumo_format(%s) and to_char(%s) over %s: the same text on all %d rows"
+                  % (ours, theirs, table, rows))
     return failures
 
 
@@ -180,6 +194,8 @@ def main():
                   % (name, ratio, target, "met" if met else "missed"))
             if not met:
                 missed.append(name)
+        for name, faster, slower in BOUNDS:
+            print("  %-50s %5.2f x (no target)" % (name, best[slower] / best[faster]))
         if not missed or not args.check:
             break
     if missed and args.check:
