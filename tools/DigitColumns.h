@@ -50,21 +50,15 @@ inline constexpr DigitLaneMasks kDigitLaneMasks = MakeDigitLaneMasks();
 // value at 3 places into a PlainTotal. An upper bound of the magnitudes added since the last
 // Flush is kept against the room that PlainTotal had then, so that every partial sum of those
 // values, in whatever order, stays in PlainTotal's range: the total is then what adding the
-// values one by one gives. Add refuses a text of another form, or one that the room cannot
+// values one by one gives. AddMany refuses a text of another form, or one that the room cannot
 // take; the caller then flushes and adds that value on its own. Without SSE2 every text is
 // refused.
 class DigitColumns {
 public:
-    // Adds text[0, size) when it has the form and fits the room; false, nothing added,
-    // otherwise, and also where fewer than 16 bytes before text or 32 from it lie in
-    // [readable, readableEnd).
-    bool Add(const char* text, std::size_t size, const char* readable, const char* readableEnd,
-             const PlainTotal& total) {
-        return AddMany(&text, &size, 1, readable, readableEnd, total) == 1;
-    }
-
-    // Adds texts[0..count) (sizes in sizes) in order, as Add does each, up to the first it
-    // refuses; returns how many it added. The sums stay in registers over the run.
+    // Adds texts[0..count) (sizes in sizes) in order, up to the first it refuses, and returns
+    // how many it added. It refuses a text without the form or beyond the room, and one with
+    // fewer than 16 bytes before it or 32 from it in [readable, readableEnd). The sums stay in
+    // registers over the run.
     std::size_t AddMany(const char* const* texts, const std::size_t* sizes, std::size_t count,
                         const char* readable, const char* readableEnd, const PlainTotal& total) {
 #if defined(LUMONUMBER_TEXT_SSE2)

@@ -43,16 +43,7 @@ public:
     // (see ReadPlainDecimal); false, nothing added, when it is not.
     bool AddPlainText(const char* text, std::size_t size, const char* readable,
                       const char* readableEnd, unsigned long long line) {
-        if (plainOnly_ && columns_.Add(text, size, readable, readableEnd, plain_)) {
-            return true;
-        }
-        long long value = 0;
-        int places = 0;
-        if (!ReadPlainDecimal(text, size, value, places)) {
-            return false;
-        }
-        AddPlain(value, places, line);
-        return true;
+        return AddPlainTexts(&text, &size, 1, readable, readableEnd, line) == 1;
     }
     // AddPlainText for texts[0..count) (sizes in sizes), the first read on firstLine and each
     // on the next: returns how many, from the first, were plain decimals and were added.
@@ -68,7 +59,7 @@ public:
                     break;
                 }
             }
-            // One the columns did not take, the way of AddPlainText.
+            // One the columns did not take: read alone, into the plain sum or operator+.
             long long value = 0;
             int places = 0;
             if (!ReadPlainDecimal(texts[done], sizes[done], value, places)) {
