@@ -1,11 +1,14 @@
 // The SQLite extension lumonumber: exact decimal arithmetic and the library's rendering over
 // decimal texts, for a database whose only numbers are 64-bit integers and doubles.
 //
-// Values are TEXT ('1234.50', read as lumo::ParseStrict reads it) or INTEGER; a REAL is
-// refused, since its decimal value is already inexact. Results are TEXT in the library's plain
-// form with the written decimals. Every fault is an SQL error with the library's message,
-// never a silent 0: a bad number, an overflow, division by zero, an alignment that cuts digits,
-// a bad option, style or mode. NULL in gives NULL out; lumo_sum skips NULLs as sum does.
+// Values are TEXT ('1234.50', read as lumo::ParseStrict reads it) or INTEGER (of at most 18
+// digits); a REAL is refused, since its decimal value is already inexact. lumo_round's places
+// is an INTEGER or a TEXT of one integer. Results are TEXT in the library's plain form with the
+// written decimals. Every fault is an SQL error with the library's message, never a silent 0:
+// a bad number, an overflow, division by zero, an alignment that cuts digits, a bad option,
+// style, mode or places; a message quotes at most 40 bytes of the input, as valid UTF-8.
+// Texts are read whole, zero bytes included. NULL in gives NULL out; lumo_sum skips NULLs as
+// sum does.
 #include <cstring>
 #include <new>
 #include <string>
@@ -19,24 +22,106 @@ SQLITE_EXTENSION_INIT1
 
 namespace {
 
+constexpr long long kLargestValue = 999'999'999'999'999'999;  // 18 nines
+constexpr std::size_t kQuotedBytes = 40;                      // the longest input a message quotes
+
+// The length of the well-formed UTF-8 character that starts the n > 0 bytes at p, or 0.
+std::size_t Utf8CharLength(const unsigned char* p, std::size_t n) {
+    const unsigned lead = p[0];
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t size = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        low = lead == 0xE0 ? 0xA0 : low;    // no overlong form
+        high = lead == 0xED ? 0x9F : high;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;  // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (n < size || p[1] < low || p[1] > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < size; ++i) {
+        if (p[i] < 0x80 || p[i] > 0xBF) {
+            return 0;
+        }
+    }
+    return size;
+}
+
+// Input as a message quotes it, so that the message is short, valid UTF-8 and whole: the
+// characters of its first kQuotedBytes bytes, "..." when there are more; a byte that is not
+// valid UTF-8 and a control character as \xNN, a backslash doubled.
+std::string Quoted(const char* input, std::size_t length) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(input);
+    std::string out;
+    std::size_t i = 0;
+    while (i < length && i < kQuotedBytes) {
+        const unsigned char byte = bytes[i];
+        const std::size_t size = Utf8CharLength(bytes + i, length - i);
+        if (size == 0 || byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+            ++i;
+        } else if (i + size > kQuotedBytes) {
+            break;
+        } else {
+            if (byte == '\\') {
+                out += '\\';
+            }
+            out.append(input + i, size);
+            i += size;
+        }
+    }
+    if (i < length) {
+        out += "...";
+    }
+    return out;
+}
+
+// The bytes of a TEXT (or BLOB read as text) argument, zero bytes included.
+std::string_view TextOf(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+
 // Reads argument `index` as a record, or sets the error and returns false.
 bool ReadValue(sqlite3_context* context, sqlite3_value* value, CLumoNumber& out) {
     switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-            out = static_cast<long long>(sqlite3_value_int64(value));
-            if (out.m_nOverflow != 0) {
-                sqlite3_result_error(context, "lumonumber: integer beyond 18 digits", -1);
+        case SQLITE_INTEGER: {
+            // Every integer of at most 18 digits, at place 0 as text input reads it (the
+            // library's 64-bit assignment would flag the 18 nines).
+            const long long integer = sqlite3_value_int64(value);
+            if (integer > kLargestValue || integer < -kLargestValue) {
+                sqlite3_result_error(context, "lumonumber: integer of more than 18 digits", -1);
                 return false;
             }
+            out = CLumoNumber();
+            out.m_llValue = integer;
             return true;
+        }
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            const lumo::ParseResult parsed = lumo::ParseStrict(
-                std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+            const std::string_view text = TextOf(value);
+            const lumo::ParseResult parsed = lumo::ParseStrict(text);
             if (!parsed.ok()) {
-                const std::string message =
-                    std::string("lumonumber: ") + lumo::ParseErrorText(parsed.error) + " at byte " +
-                    std::to_string(parsed.position + 1) + " of '" + text + "'";
+                const std::string message = std::string("lumonumber: ") +
+                                            lumo::ParseErrorText(parsed.error) + " at byte " +
+                                            std::to_string(parsed.position + 1) + " of '" +
+                                            Quoted(text.data(), text.size()) + "'";
                 sqlite3_result_error(context, message.c_str(), -1);
                 return false;
             }
@@ -93,17 +178,16 @@ void ResultFormatted(sqlite3_context* context, const CLumoNumber& number,
 
 // The choice of a kChoice option named by a text, or -1 with the error set.
 int ChoiceOf(sqlite3_context* context, sqlite3_value* value, lumo::FormatOptionId id) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const std::string_view name = TextOf(value);
     const lumo::FormatOptionInfo& option = lumo::FormatOptionOf(id);
-    const lumo::FormatOptionChoice* choice =
-        lumo::FindFormatChoice(option, name == nullptr ? "" : name);
+    const lumo::FormatOptionChoice* choice = lumo::FindFormatChoice(option, name);
     if (choice != nullptr) {
         return choice->value;
     }
     lumo::FormatOptionError error;
     error.fault = lumo::FormatOptionFault::kBadValue;
     error.option = &option;
-    error.value = name == nullptr ? "" : name;
+    error.value = std::string(name);  // quoted by the description: short and ASCII
     sqlite3_result_error(
         context,
         ("lumonumber: " + lumo::DescribeFormatOptionError(error, lumo::OptionSpelling::kText))
@@ -128,9 +212,8 @@ void Format(sqlite3_context* context, int argc, sqlite3_value** argv) {
         if (AnyNull(argc, argv) || !ReadValue(context, argv[0], number)) {
             return;
         }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
         lumo::FormatOptions options;
-        const lumo::FormatOptionError error = lumo::ParseFormatOptions(text, options);
+        const lumo::FormatOptionError error = lumo::ParseFormatOptions(TextOf(argv[1]), options);
         if (!error.ok()) {
             sqlite3_result_error(
                 context, ("lumonumber: " + lumo::DescribeFormatOptionTextError(error)).c_str(), -1);
@@ -167,10 +250,8 @@ void ParseFormatted(sqlite3_context* context, int argc, sqlite3_value** argv) {
         if (AnyNull(argc, argv)) {
             return;
         }
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        const lumo::ParseResult parsed = lumo::ParseFormatted(
-            std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))),
-            lumo::TextEncoding::kUtf8);
+        const lumo::ParseResult parsed =
+            lumo::ParseFormatted(TextOf(argv[0]), lumo::TextEncoding::kUtf8);
         if (!parsed.ok()) {
             sqlite3_result_error(context,
                                  (std::string("lumonumber: ") + lumo::ParseErrorText(parsed.error) +
@@ -213,6 +294,40 @@ void Arithmetic(sqlite3_context* context, int argc, sqlite3_value** argv) {
     });
 }
 
+// Reads lumo_round's places: an INTEGER, or a TEXT that is one whole integer ("-2"), as numbers
+// are TEXT or INTEGER; otherwise sets the error and returns false. A magnitude beyond the range
+// of places is kept beyond it, for the range error.
+bool ReadPlaces(sqlite3_context* context, sqlite3_value* value, sqlite3_int64& out) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_INTEGER) {
+        out = sqlite3_value_int64(value);
+        return true;
+    }
+    if (type != SQLITE_TEXT) {
+        sqlite3_result_error(context, "lumonumber: places is an INTEGER, or a TEXT of one", -1);
+        return false;
+    }
+    const std::string_view text = TextOf(value);
+    std::size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    const bool negative = i == 1 && text[0] == '-';
+    sqlite3_int64 magnitude = 0;
+    const std::size_t first = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (magnitude <= 32767) {
+            magnitude = magnitude * 10 + (text[i] - '0');
+        }
+    }
+    if (i == first || i != text.size()) {
+        sqlite3_result_error(
+            context,
+            ("lumonumber: places '" + Quoted(text.data(), text.size()) + "' is no integer").c_str(),
+            -1);
+        return false;
+    }
+    out = negative ? -magnitude : magnitude;
+    return true;
+}
+
 void Round(sqlite3_context* context, int argc, sqlite3_value** argv) {
     Guarded(context, [&] {
         CLumoNumber number;
@@ -223,7 +338,10 @@ void Round(sqlite3_context* context, int argc, sqlite3_value** argv) {
         if (mode < 0) {
             return;
         }
-        const sqlite3_int64 places = sqlite3_value_int64(argv[2]);
+        sqlite3_int64 places = 0;
+        if (!ReadPlaces(context, argv[2], places)) {
+            return;
+        }
         if (places < -32767 || places > 32767) {
             sqlite3_result_error(context, "lumonumber: places not between -32767 and 32767", -1);
             return;

@@ -59,6 +59,37 @@ class InvoiceTest(unittest.TestCase):
         self.assertEqual(total, ("¥6,104", "¥610", "¥6,714", "金六千七百拾四円也"))
 
 
+class IntegerTest(unittest.TestCase):
+    def test_every_integer_of_18_digits_reads(self):
+        db = connect()
+        self.assertEqual(
+            db.execute("SELECT lumo_format(999999999999999999, 'comma'), "
+                       "lumo_sub(-999999999999999999, -1), lumo_round(123, 'half', -1)").fetchone(),
+            ("999,999,999,999,999,999", "-999999999999999998", "120"))
+        for value in (10**18, -10**18, 2**63 - 1):
+            with self.subTest(value=value):
+                with self.assertRaises(sqlite3.OperationalError) as caught:
+                    db.execute("SELECT lumo_format(?, 'comma')", (value,)).fetchall()
+                self.assertIn("integer of more than 18 digits", str(caught.exception))
+
+
+class RoundPlacesTest(unittest.TestCase):
+    def test_places_is_an_integer_or_a_text_of_one(self):
+        db = connect()
+        for places, expected in ((1, "1.3"), ("1", "1.3"), ("-1", "0"), ("+0", "1")):
+            with self.subTest(places=places):
+                self.assertEqual(db.execute("SELECT lumo_round('1.25', 'half', ?)",
+                                            (places,)).fetchone(), (expected,))
+
+    def test_other_places_are_refused(self):
+        db = connect()
+        for places in ("abc", "2x", "", " 1", "1.0", 1.9, b"\x01"):
+            with self.subTest(places=places):
+                with self.assertRaises(sqlite3.OperationalError) as caught:
+                    db.execute("SELECT lumo_round('1.5', 'half', ?)", (places,)).fetchall()
+                self.assertIn("places", str(caught.exception))
+
+
 class FaultTest(unittest.TestCase):
     CASES = [
         ("SELECT lumo_add('1', '')", "no number at byte 1"),
@@ -69,6 +100,11 @@ class FaultTest(unittest.TestCase):
         ("SELECT lumo_parse_formatted('1,23')", "commas not between groups"),
         ("SELECT lumo_sum(v) FROM (SELECT '0.001' v UNION ALL SELECT '1000000000000000')",
          "cut digits"),
+        # A text is read to its end, past a zero byte.
+        ("SELECT lumo_format('1', cast(x'636f6d6d6100626f677573' as text))",
+         'unknown option "comma\\x00bogus"'),
+        ("SELECT lumo_kanji('1', cast(x'706c61696e0078' as text))", 'kanji: "plain\\x00x"'),
+        ("SELECT lumo_round('1', cast(x'68616c660078' as text), 0)", 'round: "half\\x00x"'),
     ]
 
     def test_each_fault_is_an_error_with_the_library_message(self):
@@ -78,6 +114,19 @@ class FaultTest(unittest.TestCase):
                 with self.assertRaises(sqlite3.OperationalError) as caught:
                     db.execute(sql).fetchall()
                 self.assertIn(message, str(caught.exception))
+
+    def test_a_message_quotes_a_short_prefix_in_utf8(self):
+        db = connect()
+        for value, quoted in (
+                (b"1\xff2", "'1\\xFF2'"),
+                ("１２\\", "'１２\\\\'"),
+                ("x" * 10_000_000, "'" + "x" * 40 + "...'"),
+                ("1" + "あ" * 20, "'1" + "あ" * 13 + "...'")):
+            with self.subTest(quoted=quoted):
+                with self.assertRaises(sqlite3.OperationalError) as caught:
+                    db.execute("SELECT lumo_add(cast(? AS text), '1')", (value,)).fetchall()
+                self.assertTrue(str(caught.exception).endswith(" of " + quoted),
+                                str(caught.exception))
 
 
 if __name__ == "__main__":
