@@ -87,6 +87,8 @@ CREATE FUNCTION lumonumber_cmp(lumonumber, lumonumber) RETURNS integer
     AS 'MODULE_PATHNAME' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE LEAKPROOF;
 CREATE FUNCTION lumonumber_hash(lumonumber) RETURNS integer
     AS 'MODULE_PATHNAME' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE LEAKPROOF;
+CREATE FUNCTION lumonumber_hash_extended(lumonumber, bigint) RETURNS bigint
+    AS 'MODULE_PATHNAME' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE LEAKPROOF;
 
 CREATE OPERATOR = (LEFTARG = lumonumber, RIGHTARG = lumonumber, FUNCTION = lumonumber_eq,
                    COMMUTATOR = =, NEGATOR = <>, RESTRICT = eqsel, JOIN = eqjoinsel,
@@ -107,7 +109,8 @@ CREATE OPERATOR CLASS lumonumber_ops DEFAULT FOR TYPE lumonumber USING btree AS
     FUNCTION 1 lumonumber_cmp(lumonumber, lumonumber);
 CREATE OPERATOR CLASS lumonumber_hash_ops DEFAULT FOR TYPE lumonumber USING hash AS
     OPERATOR 1 =,
-    FUNCTION 1 lumonumber_hash(lumonumber);
+    FUNCTION 1 lumonumber_hash(lumonumber),
+    FUNCTION 2 lumonumber_hash_extended(lumonumber, bigint);
 
 -- Aggregates, parallel safe: sum and avg share one state with combine, serialize and
 -- deserialize; min and max combine with themselves.
@@ -155,6 +158,15 @@ CREATE AGGREGATE max(lumonumber) (
 CREATE FUNCTION lumo_format(value lumonumber, options text) RETURNS text
     AS 'MODULE_PATHNAME' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 CREATE FUNCTION lumo_format(value numeric, options text) RETURNS text
+    AS 'SELECT lumo_format(value::lumonumber, options)' LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE;
+-- The integers have their own, as an integer casts implicitly to lumonumber and to numeric
+-- alike and a call would otherwise be ambiguous.
+CREATE FUNCTION lumo_format(value smallint, options text) RETURNS text
+    AS 'SELECT lumo_format(value::integer::lumonumber, options)'
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION lumo_format(value integer, options text) RETURNS text
+    AS 'SELECT lumo_format(value::lumonumber, options)' LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE;
+CREATE FUNCTION lumo_format(value bigint, options text) RETURNS text
     AS 'SELECT lumo_format(value::lumonumber, options)' LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE;
 CREATE FUNCTION lumo_kanji(value lumonumber, style text DEFAULT 'plain') RETURNS text
     AS 'MODULE_PATHNAME' LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;

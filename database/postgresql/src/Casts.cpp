@@ -60,9 +60,16 @@ extern "C" PGDLLEXPORT Datum lumonumber_from_int4(PG_FUNCTION_ARGS) {
 }
 
 extern "C" PGDLLEXPORT Datum lumonumber_from_int8(PG_FUNCTION_ARGS) {
+    const long long value = PG_GETARG_INT64(0);
     CLumoNumber number;
-    number = static_cast<long long>(PG_GETARG_INT64(0));
-    return DatumOf(number);  // a flagged record (19 digits) raises
+    if (value >= -lumo::pg::kLargestValue && value <= lumo::pg::kLargestValue) {
+        // Every 18-digit integer at place 0, as text input reads it: the library's 64-bit
+        // assignment would flag the 18 nines.
+        number.m_llValue = value;
+    } else {
+        number = value;  // flagged (19 digits): DatumOf raises
+    }
+    return DatumOf(number);
 }
 
 extern "C" PGDLLEXPORT Datum lumonumber_from_numeric(PG_FUNCTION_ARGS) {
@@ -70,7 +77,8 @@ extern "C" PGDLLEXPORT Datum lumonumber_from_numeric(PG_FUNCTION_ARGS) {
     const lumo::ParseResult parsed = lumo::ParseStrict(digits);
     if (!parsed.ok()) {
         ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
-                        errmsg("numeric %s does not fit lumonumber", digits),
+                        errmsg("numeric %s does not fit lumonumber",
+                               lumo::pg::QuotedPrefix(digits, std::strlen(digits))),
                         errdetail(parsed.error == lumo::ParseError::kTooManyDigits
                                       ? "A lumonumber holds at most 18 significant digits."
                                       : "A lumonumber has no NaN or infinity.")));

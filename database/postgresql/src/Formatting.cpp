@@ -4,9 +4,9 @@
 // checked as every front end checks them: a bad option, value or combination raises
 // invalid_parameter_value (22023) with the library's description. Texts are UTF-8 inside the
 // library and converted from and to the database's encoding; the encoding option, which
-// chooses the bytes of a text, does not apply and is refused. lumo_round takes SQL's
-// position (round(x, 2) keeps two decimals, round(x, -2) rounds to hundreds), the opposite
-// sign of the library's Round.
+// chooses the bytes of a text, does not apply: any encoding but utf8 (the default) is refused.
+// lumo_round takes SQL's position (round(x, 2) keeps two decimals, round(x, -2) rounds to
+// hundreds), the opposite sign of the library's Round.
 #include <new>
 #include <string>
 #include <type_traits>
@@ -196,12 +196,14 @@ extern "C" PGDLLEXPORT Datum lumo_kanji(PG_FUNCTION_ARGS) {
 }
 
 extern "C" PGDLLEXPORT Datum lumo_parse_formatted(PG_FUNCTION_ARGS) {
-    const char* amount = lumo::pg::Utf8FromTextDatum(PG_GETARG_DATUM(0));
+    text* written = PG_GETARG_TEXT_PP(0);
+    const char* amount = lumo::pg::Utf8FromTextDatum(PointerGetDatum(written));
     const lumo::ParseResult parsed = lumo::ParseFormatted(amount, lumo::TextEncoding::kUtf8);
     if (!parsed.ok()) {
         ereport(ERROR,
                 (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
-                 errmsg("invalid formatted amount: \"%s\"", text_to_cstring(PG_GETARG_TEXT_PP(0))),
+                 errmsg("invalid formatted amount: \"%s\"",
+                        lumo::pg::QuotedPrefix(VARDATA_ANY(written), VARSIZE_ANY_EXHDR(written))),
                  errdetail("%s at byte %zu of its UTF-8 form.", lumo::ParseErrorText(parsed.error),
                            parsed.position + 1)));
     }

@@ -4,7 +4,8 @@
 // follows. The library's comparisons align their operands first and so call a zero equal to a
 // value 18 or more places finer (0 = 1e-18, while 1e-18 <> 2e-18), which no index can hold;
 // here values compare by their exact number, which for every other pair is the library's
-// result. Equal values have equal hashes: 1.50 and 1.5 hash as one.
+// result. Equal values have equal hashes: 1.50 and 1.5 hash as one, in the standard hash and in
+// the extended one (hash partitioning), whose low 32 bits with seed 0 are the standard hash's.
 #include <cstdint>
 
 #include "Record.h"
@@ -20,6 +21,7 @@ PG_FUNCTION_INFO_V1(lumonumber_gt);
 PG_FUNCTION_INFO_V1(lumonumber_ge);
 PG_FUNCTION_INFO_V1(lumonumber_cmp);
 PG_FUNCTION_INFO_V1(lumonumber_hash);
+PG_FUNCTION_INFO_V1(lumonumber_hash_extended);
 PG_FUNCTION_INFO_V1(lumonumber_smaller);
 PG_FUNCTION_INFO_V1(lumonumber_larger);
 }
@@ -87,6 +89,18 @@ int CompareExact(const CLumoNumber& a, const CLumoNumber& b) {
     return x.sign * order;
 }
 
+// The bytes both hashes read: the canonical form, so that equal values hash alike.
+struct HashKey {
+    std::uint64_t words[2];
+};
+
+HashKey HashKeyOf(const CLumoNumber& number) {
+    const Canonical form = CanonicalOf(number);
+    // A negative magnitude is stored complemented, so that -5 and 5 differ.
+    return HashKey{
+        {form.sign < 0 ? ~form.magnitude : form.magnitude, static_cast<std::uint64_t>(form.place)}};
+}
+
 int CompareArgs(FunctionCallInfo fcinfo) {
     return CompareExact(RecordOf(PG_GETARG_DATUM(0)), RecordOf(PG_GETARG_DATUM(1)));
 }
@@ -116,11 +130,14 @@ extern "C" PGDLLEXPORT Datum lumonumber_cmp(PG_FUNCTION_ARGS) {
 }
 
 extern "C" PGDLLEXPORT Datum lumonumber_hash(PG_FUNCTION_ARGS) {
-    const Canonical form = CanonicalOf(RecordOf(PG_GETARG_DATUM(0)));
-    // A negative magnitude is stored complemented, so that -5 and 5 differ.
-    const std::uint64_t key[2] = {form.sign < 0 ? ~form.magnitude : form.magnitude,
-                                  static_cast<std::uint64_t>(form.place)};
-    return hash_any(reinterpret_cast<const unsigned char*>(key), sizeof key);
+    const HashKey key = HashKeyOf(RecordOf(PG_GETARG_DATUM(0)));
+    return hash_any(reinterpret_cast<const unsigned char*>(key.words), sizeof key.words);
+}
+
+extern "C" PGDLLEXPORT Datum lumonumber_hash_extended(PG_FUNCTION_ARGS) {
+    const HashKey key = HashKeyOf(RecordOf(PG_GETARG_DATUM(0)));
+    return hash_any_extended(reinterpret_cast<const unsigned char*>(key.words), sizeof key.words,
+                             static_cast<uint64>(PG_GETARG_INT64(1)));
 }
 
 extern "C" PGDLLEXPORT Datum lumonumber_smaller(PG_FUNCTION_ARGS) {

@@ -1,6 +1,7 @@
 // Rendering into server memory and the encoding conversions.
 #include "Text.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -113,6 +114,15 @@ char* Utf8FromTextDatum(Datum datum) {
     text* value = DatumGetTextPP(datum);
     char* plain = text_to_cstring(value);
     return pg_server_to_any(plain, static_cast<int>(std::strlen(plain)), PG_UTF8);
+}
+
+char* QuotedPrefix(const char* input, std::size_t length) {
+    const std::size_t shown = strnlen(input, std::min(length, kQuotedBytes + 1));
+    if (shown <= kQuotedBytes) {
+        return pnstrdup(input, shown);
+    }
+    const int kept = pg_mbcliplen(input, static_cast<int>(shown), static_cast<int>(kQuotedBytes));
+    return psprintf("%.*s...", kept, input);
 }
 
 }  // namespace lumo::pg

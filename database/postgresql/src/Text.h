@@ -75,6 +75,13 @@ char* PlainText(const CLumoNumber& number);
 // The UTF-8 form of a text argument, zero-terminated, in the current context.
 char* Utf8FromTextDatum(Datum datum);
 
+// The longest input a message quotes, in bytes.
+constexpr std::size_t kQuotedBytes = 40;
+// Input of length bytes in the server's encoding as a message quotes it, zero-terminated, in
+// the current context: the whole when it has at most kQuotedBytes bytes, else its longest
+// prefix of whole characters within them followed by "...". A zero byte ends the input.
+char* QuotedPrefix(const char* input, std::size_t length);
+
 }  // namespace lumo::pg
 
 #endif  // LUMONUMBER_PG_TEXT_H

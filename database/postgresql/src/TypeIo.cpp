@@ -4,8 +4,9 @@
 // at most 18 significant digits raises invalid_text_representation (22P02) with the fault and
 // its byte. Text output is the library's plain text with the decimals the value was written
 // with ('1.50' stays 1.50). The binary form is the value as a signed 64-bit integer and the
-// place count as a signed 32-bit integer, both big-endian; input refuses a record that the
-// library would flag or normalize.
+// place count as a signed 32-bit integer, both big-endian; input takes exactly the records
+// that text input gives for the type's own text output, so that every stored value prints
+// and reads back.
 #include "LumoNumberFormat.h"
 #include "LumoNumberText.h"
 #include "Record.h"
@@ -38,12 +39,51 @@ char* PlainText(const CLumoNumber& number) {
 
 }  // namespace lumo::pg
 
+namespace {
+
+// Why the text output of value at place would not read back through text input as that
+// record, or null when it does; found from the digits and the length, without the text.
+// Text input keeps the place count of what is written (0 to INT_MAX decimals) for at most 18
+// significant digits, and gives a negative one only to 18 digits followed by integer zeros;
+// text output writes the decimals a value was written with up to 32767 places (beyond, it
+// drops trailing zeros and writes a zero as 0). Every text must also fit a text value, a
+// minus sign included, as -x and x::text make one.
+const char* RoundTripFault(long long value, int place) {
+    if (value > lumo::pg::kLargestValue || value < -lumo::pg::kLargestValue) {
+        return "more than 18 digits";
+    }
+    constexpr int kWrittenDecimals = 32767;
+    const unsigned long long magnitude =
+        static_cast<unsigned long long>(value < 0 ? -value : value);
+    unsigned long long length = 0;  // of the text without its sign
+    if (place < 0) {
+        if (magnitude < 100'000'000'000'000'000ULL) {
+            return "a negative place count without 18 digits";
+        }
+        length = 18 + static_cast<unsigned long long>(-static_cast<long long>(place));
+    } else if (place <= kWrittenDecimals) {
+        return nullptr;
+    } else {
+        if (magnitude % 10 == 0) {
+            return "a trailing zero beyond 32767 places";
+        }
+        length = 2 + static_cast<unsigned long long>(place);  // "0." then the decimals
+    }
+    if (length + 1 + VARHDRSZ > MaxAllocSize) {
+        return "a text beyond the 1 GB limit of a value";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 extern "C" PGDLLEXPORT Datum lumonumber_in(PG_FUNCTION_ARGS) {
     const char* input = PG_GETARG_CSTRING(0);
     const lumo::ParseResult parsed = lumo::ParseStrict(input);
     if (!parsed.ok()) {
         ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
-                        errmsg("invalid input syntax for type lumonumber: \"%s\"", input),
+                        errmsg("invalid input syntax for type lumonumber: \"%s\"",
+                               lumo::pg::QuotedPrefix(input, std::strlen(input))),
                         errdetail("%s at byte %zu.", lumo::ParseErrorText(parsed.error),
                                   parsed.position + 1)));
     }
@@ -58,14 +98,11 @@ extern "C" PGDLLEXPORT Datum lumonumber_recv(PG_FUNCTION_ARGS) {
     StringInfo buffer = reinterpret_cast<StringInfo>(PG_GETARG_POINTER(0));
     const long long value = pq_getmsgint64(buffer);
     const int place = static_cast<int>(pq_getmsgint(buffer, 4));
-    long long normalized = value;
-    int normalizedPlace = place;
-    int flag = 0;
-    _ValueCorrect(normalized, normalizedPlace, flag);
-    if (flag != 0 || normalized != value || normalizedPlace != place) {
+    const char* fault = RoundTripFault(value, place);
+    if (fault != nullptr) {
         ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
-                        errmsg("invalid binary lumonumber: %lld at place %d is no 18-digit value",
-                               value, place)));
+                        errmsg("invalid binary lumonumber: %lld at place %d", value, place),
+                        errdetail("No text of the type gives this record: %s.", fault)));
     }
     CLumoNumber number;
     number.m_llValue = value;

@@ -13,3 +13,10 @@ SELECT '99999999999999999.9'::lumonumber::bigint AS fits;
 
 -- Implicit casts make mixed expressions lumonumber arithmetic.
 SELECT pg_typeof('1.5'::lumonumber + 1) AS plus_int, pg_typeof('1.5'::lumonumber * 1.08) AS times_numeric;
+
+-- Every integer of at most 18 digits reads in, as its text does; 19 digits raise.
+SELECT 999999999999999999::bigint::lumonumber AS nines,
+       (-999999999999999999)::bigint::lumonumber AS minus_nines,
+       '999999999999999999'::lumonumber::bigint AS back;
+SELECT (-1000000000000000000)::bigint::lumonumber;
+SELECT (repeat('9', 50) || '.5')::numeric::lumonumber;

@@ -40,3 +40,16 @@ FROM (VALUES ('1234.5678'::lumonumber, 'half', 2), ('1234.5641', 'up', 2), ('-1.
 SELECT lumo_round('999999999999999999', 'up', -1);
 SELECT lumo_round('1', 'nearest', 0);
 SELECT lumo_round('1', 'half', 40000);
+
+-- Integers have overloads of their own (an integer casts to lumonumber and numeric alike):
+-- the text of their lumonumber, 18 digits included; lumo_kanji and lumo_round take them as
+-- lumonumber. An untyped literal stays ambiguous: it is written '1234.5'::lumonumber.
+SELECT lumo_format(1234, 'comma') AS int4, lumo_format(-12::smallint, 'zero-fill int-digits=4') AS int2,
+       lumo_format(999999999999999999, 'comma yen') AS int8;
+SELECT i, lumo_format(i, 'comma yen triangle') AS formatted, lumo_kanji(i) AS kanji,
+       lumo_round(i, 'half', -2) AS rounded
+FROM (VALUES (1234), (-5678), (0)) AS cases(i);
+SELECT lumo_format(1000000000000000000, 'comma');
+SELECT lumo_format('1234.5', 'comma');
+SELECT lumo_format('1'::lumonumber, 'encoding=utf8') AS utf8_is_the_default;
+SELECT lumo_parse_formatted(repeat('あ', 20));

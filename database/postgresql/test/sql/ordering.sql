@@ -46,3 +46,27 @@ SELECT label, count(*) FROM amounts JOIN rates USING (amount) GROUP BY label ORD
 RESET enable_hashjoin;
 RESET enable_mergejoin;
 RESET enable_nestloop;
+
+-- The extended hash follows equality too, and with seed 0 its low 32 bits are the standard
+-- hash, as the server expects of a hash operator class.
+SELECT count(DISTINCT lumonumber_hash_extended(v, 0)) AS seed_0,
+       count(DISTINCT lumonumber_hash_extended(v, 42)) AS seed_42,
+       bool_and(lumonumber_hash_extended(v, 0) & 4294967295
+                = lumonumber_hash(v)::bigint & 4294967295) AS low_bits_standard,
+       bool_and(lumonumber_hash_extended(v, 0) <> lumonumber_hash_extended(v, 42)) AS seeded
+FROM (VALUES ('1.5'::lumonumber), ('1.50'), ('1.500000000000000')) AS cases(v);
+SELECT count(DISTINCT lumonumber_hash_extended(v, 7)) AS zeros
+FROM (VALUES ('0'::lumonumber), ('-0.00'), ('0.000000000000000000')) AS cases(v);
+
+-- Hash partitioning: one value lands in one partition whatever its decimals, and pruning by a
+-- constant finds it there.
+CREATE TABLE parted (amount lumonumber) PARTITION BY HASH (amount);
+CREATE TABLE parted_0 PARTITION OF parted FOR VALUES WITH (MODULUS 3, REMAINDER 0);
+CREATE TABLE parted_1 PARTITION OF parted FOR VALUES WITH (MODULUS 3, REMAINDER 1);
+CREATE TABLE parted_2 PARTITION OF parted FOR VALUES WITH (MODULUS 3, REMAINDER 2);
+INSERT INTO parted SELECT (i % 50)::lumonumber / 4 FROM generate_series(1, 300) AS i;
+INSERT INTO parted VALUES ('1.5'), ('1.50'), ('1.500000000000000'), ('0'), ('-0.00');
+SELECT count(DISTINCT tableoid) AS partitions_used FROM parted;
+SELECT amount, count(*), count(DISTINCT tableoid) AS partitions
+FROM parted WHERE amount IN ('1.5', '0') GROUP BY amount ORDER BY amount;
+SELECT count(*) AS pruned_hits FROM parted WHERE amount = '1.500';
