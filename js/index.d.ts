@@ -50,6 +50,29 @@ export type ShiftJisOptions = FormatOptionsObject & { encoding: ShiftJisEncoding
 /** The options object, or the text form: "comma yen round=half decimals=0". */
 export type FormatOptions = FormatOptionsObject | string;
 
+/**
+ * What format gives for an options text T: a literal text that names an encoding ("yen
+ * encoding=shift_jis", the name in any case) gives a Uint8Array for Shift_JIS, a string for
+ * UTF-8, and either for a name that is neither (such a text throws RangeError); a literal
+ * without encoding= gives a string. A text typed only as string gives a string too: the
+ * declarations cannot see what it holds, so a text with an encoding known only at run time
+ * is better given as { encoding } or its result checked.
+ */
+export type TextFormResult<T extends string> = T extends `${string}encoding=${infer Rest}`
+  ? EncodingResult<Lowercase<FirstWord<Rest>>>
+  : string;
+/** The text up to the first space or tab. */
+type FirstWord<T extends string> = T extends `${infer Word} ${string}`
+  ? FirstWord<Word>
+  : T extends `${infer Word}\t${string}`
+    ? Word
+    : T;
+type EncodingResult<Name extends string> = Name extends ShiftJisEncoding
+  ? Uint8Array
+  : Name extends Utf8Encoding
+    ? string
+    : string | Uint8Array;
+
 /** The options of toKanji: those that apply to kanji numerals. */
 export type KanjiOptions = Pick<
   FormatOptionsObject,
@@ -103,10 +126,11 @@ export class LumoNumber {
   compare(other: Readable): -1 | 0 | 1;
   equals(other: Readable): boolean;
   round(mode: RoundingMode, options?: { decimals?: number; intPosition?: number }): LumoNumber;
-  /** Plain digits without trailing fraction zeros: "1.5". */
+  /** Plain digits without trailing fraction zeros: "1.5"; RangeError beyond 16 MB of them. */
   toString(): string;
   toJSON(): string;
   format(options: ShiftJisOptions): Uint8Array;
+  format<T extends string>(options: T): TextFormResult<T>;
   format(options?: FormatOptions): string;
   toKanji(style?: KanjiStyle, options?: KanjiOptions): string;
 }
@@ -127,6 +151,7 @@ export interface FormatManyHow {
 
 export interface ItemError {
   index: number;
+  /** The LumoError's kind, "unsupported type" (a TypeError) or "text longer than 16 MB". */
   kind: string;
   position: number | undefined;
   message: string;
@@ -141,11 +166,24 @@ export interface Collected<T> {
 export type ManyValues = ArrayLike<Readable> | Float64Array | Float32Array | Int32Array | BigInt64Array;
 
 export function format(value: Readable, options: ShiftJisOptions): Uint8Array;
+export function format<T extends string>(value: Readable, options: T): TextFormResult<T>;
 export function format(value: Readable, options?: FormatOptions): string;
 
+/**
+ * Every value, with the same options, in one call into the module: how, then the length and
+ * each item, are read once each, before the options. At most 2^24 (16,777,216) values a call,
+ * whose texts come to at most 2^28 characters (a third of that when one is not ASCII), making
+ * at most 256 MB of text; beyond that, as for a length that is no whole number from 0,
+ * RangeError. With errors "raise" the first bad item throws, with index and kind: LumoError,
+ * TypeError for a type it cannot read (null, {}, a hole), RangeError for a number whose text
+ * would be longer than 16 MB.
+ */
 export function formatMany(values: ManyValues, options: ShiftJisOptions, how?: FormatManyHow & { errors?: "raise" }): Uint8Array[];
 export function formatMany(values: ManyValues, options: ShiftJisOptions, how: FormatManyHow & { errors: "coerce" }): Array<Uint8Array | null>;
 export function formatMany(values: ManyValues, options: ShiftJisOptions, how: FormatManyHow & { errors: "collect" }): Collected<Uint8Array>;
+export function formatMany<T extends string>(values: ManyValues, options: T, how?: FormatManyHow & { errors?: "raise" }): Array<TextFormResult<T>>;
+export function formatMany<T extends string>(values: ManyValues, options: T, how: FormatManyHow & { errors: "coerce" }): Array<TextFormResult<T> | null>;
+export function formatMany<T extends string>(values: ManyValues, options: T, how: FormatManyHow & { errors: "collect" }): Collected<TextFormResult<T>>;
 export function formatMany(values: ManyValues, options?: FormatOptions, how?: FormatManyHow & { errors?: "raise" }): string[];
 export function formatMany(values: ManyValues, options: FormatOptions | undefined, how: FormatManyHow & { errors: "coerce" }): Array<string | null>;
 export function formatMany(values: ManyValues, options: FormatOptions | undefined, how: FormatManyHow & { errors: "collect" }): Collected<string>;

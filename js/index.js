@@ -208,11 +208,12 @@ function shown(value) {
  * A value that is no number a LumoNumber holds exactly, or a text that Shift_JIS cannot
  * hold. `kind` is the library's short text ("unexpected character"), `position` the offset
  * of the fault in the text (UTF-16 code units, as string indexes count) or undefined for
- * values without text, `value` what was read, `index` the item's index in formatMany.
+ * values without text, `value` what was read, `index` the item's index in formatMany. The
+ * message starts with what (the kind unless told otherwise).
  */
 export class LumoError extends Error {
-  constructor(kind, position, value, index) {
-    let message = kind;
+  constructor(kind, position, value, index, what = kind) {
+    let message = what;
     if (position !== undefined) {
       message += ` at position ${position}`;
     }
@@ -247,11 +248,11 @@ export class DigitsCutError extends RangeError {
 
 const RECORD = Symbol("record");
 
-function writeRecord(address, number) {
-  i64[address >> 3] = number.value;
-  i32[(address + 8) >> 2] = number.places;
-  i32[(address + 12) >> 2] = number.isOverflow() ? 1 : 0;
-}
+// Set by LumoNumber's static block: whether a value is a LumoNumber (by its private fields, so
+// that no Proxy trap or getter runs), and the record of one written at an address, from its
+// private fields too (a subclass's getters never run while the module's memory is being laid out).
+let isNumber;
+let writeRecord;
 
 function readRecord(address) {
   return new LumoNumber(RECORD, i64[address >> 3], i32[(address + 8) >> 2], i32[(address + 12) >> 2] !== 0);
@@ -283,6 +284,9 @@ function numberText(x) {
 }
 
 const NOT_FINITE = "not a finite number";
+// A number whose plain text would be longer than 16 MB (a place count far from 0), which
+// toString, format and formatMany refuse rather than run the module out of memory.
+const TOO_LONG = "lumonumber: the text of this number is longer than 16 MB";
 
 // Reads text into the exchange's result record, or throws LumoError. textual: the text is the
 // caller's own (so a position in it means something).
@@ -296,7 +300,7 @@ function parseInto(text, formatted, original, textual) {
 }
 
 function read(value) {
-  if (value instanceof LumoNumber) {
+  if (isNumber(value)) {
     return value;
   }
   switch (typeof value) {
@@ -330,6 +334,15 @@ export class LumoNumber {
   #value;
   #places;
   #overflow;
+
+  static {
+    isNumber = (value) => typeof value === "object" && value !== null && #value in value;
+    writeRecord = (address, number) => {
+      i64[address >> 3] = number.#value;
+      i32[(address + 8) >> 2] = number.#places;
+      i32[(address + 12) >> 2] = number.#overflow ? 1 : 0;
+    };
+  }
 
   constructor(value = 0n, ...record) {
     if (value === RECORD) {
@@ -487,7 +500,7 @@ export class LumoNumber {
     writeRecord(A, this);
     const length = core._lumo_js_plain();
     if (length < 0) {
-      throw new RangeError("lumonumber: the text of this number is longer than 16 MB");
+      throw new RangeError(TOO_LONG);
     }
     return outputText(length);
   }
@@ -626,12 +639,13 @@ function formatterOf(options) {
   return newFormatter(undefined, []);
 }
 
-// Where lumo_js_render leaves a text shorter than QUICK_OUTPUT bytes.
+// Where lumo_js_render leaves a text shorter than QUICK_OUTPUT bytes (however it made it).
 const QUICK = core._lumo_js_quick_output();
 const QUICK_OUTPUT = 256;
 const FROM_RECORD = 0;
 const FROM_INPUT = 1;
 const PARSE_FAULT = -1;
+const TOO_LONG_FAULT = -3;
 
 function formatWith(formatter, shiftJis, value) {
   let length;
@@ -651,6 +665,9 @@ function formatWith(formatter, shiftJis, value) {
   }
   views();
   if (length < 0) {
+    if (length === TOO_LONG_FAULT) {
+      throw new RangeError(TOO_LONG);
+    }
     if (length === PARSE_FAULT) {
       throw new LumoError(faultText(0, i32[STATUS]), typeof value === "string" ? i32[POSITION] : undefined, value);
     }
@@ -665,66 +682,89 @@ const INPUT_MODES = new Set(["strict", "formatted"]);
 const TAG_TEXT = 0;
 const TAG_RECORD = 1;
 const KANJI_FAULT_BASE = 100;
+const TOO_LONG_ITEM = -2;
 
 const TAG_INTEGER = 3;
 const INT64_MIN = -(2n ** 63n);
 const INT64_MAX = 2n ** 63n - 1n;
 const INTEGER_ARRAYS = [Int8Array, Uint8Array, Uint8ClampedArray, Int16Array, Uint16Array, Int32Array, Uint32Array, BigInt64Array];
+// The getters of %TypedArray%.prototype read a typed array's own slots: no getter of the
+// caller's runs, and anything else gives undefined.
+const typedArray = Object.getPrototypeOf(Int8Array.prototype);
+const typedArrayName = Object.getOwnPropertyDescriptor(typedArray, Symbol.toStringTag).get;
+const typedArrayLength = Object.getOwnPropertyDescriptor(typedArray, "length").get;
 
-// The items as the module reads them: texts (strings, numbers that are no safe integer as their
-// text, bigints beyond 64 bits as theirs), integers (safe integers and 64-bit bigints, whose
-// digits the module writes itself), LumoNumbers, and undefined for the faults found here (NaN,
-// other types), which go to faults. An array of strings, and a typed array of integers, is its
-// own list of items.
-function itemsOf(values, count, faults) {
-  let length = 0;
-  let i = 0;
-  if (Array.isArray(values)) {
-    for (; i < count; ++i) {
-      const value = values[i];
-      if (typeof value !== "string") {
-        break;
-      }
-      length += value.length;
-    }
-    if (i === count) {
-      return { items: values, length };
-    }
-  } else if (INTEGER_ARRAYS.some((type) => values instanceof type)) {
-    return { items: values, length: 0 };
+// The most values of one formatMany call, and the most bytes of text it reads (the texts'
+// UTF-16 code units, or 3 bytes for each once a text is not ASCII, the most UTF-8 takes) and
+// writes: the module's memory, 2 GB at most, holds such a call beside the rest.
+const MOST_VALUES = 2 ** 24;
+const MOST_TEXT = 2 ** 28;
+const TOO_MUCH = "lumonumber: formatMany takes at most 16,777,216 values and 256 MB of text a call";
+
+// The items as the module reads them, read from values once each, before the formatter is
+// fetched and anything reaches the module (a getter or Proxy of the caller's that ran later
+// could free a cached formatter, or change a text measured for its room): texts (strings,
+// numbers that are no safe integer as their text, bigints beyond 64 bits as theirs), integers
+// (safe integers and 64-bit bigints, whose digits the module writes itself), LumoNumbers, and
+// undefined for the faults found here (NaN, other types), which go to faults with their value.
+// A typed array is copied (by the constructor of its name: code of the caller's that a changed
+// global ran would run here, before all else), a copy of integers being its own list of items;
+// originals holds the values that the items changed, for the errors.
+function itemsOf(values, faults) {
+  const name = typedArrayName.call(values);
+  const count = name !== undefined ? typedArrayLength.call(values) : typeof values === "object" && values !== null ? values.length : undefined;
+  if (typeof count !== "number") {
+    throw new TypeError("lumonumber: formatMany takes an array or a typed array");
+  }
+  if (!Number.isSafeInteger(count) || count < 0) {
+    throw new RangeError(`lumonumber: formatMany's values have a length of ${count}, not a whole number`);
+  }
+  if (count > MOST_VALUES) {
+    throw new RangeError(TOO_MUCH);
+  }
+  const type = name === undefined ? undefined : globalThis[name];
+  const source = type === undefined ? values : new type(values);
+  if (INTEGER_ARRAYS.includes(type)) {
+    return { count, items: source, originals: null, length: 0 };
   }
   const items = new Array(count);
-  for (let k = 0; k < i; ++k) {
-    items[k] = values[k];
-  }
-  for (; i < count; ++i) {
-    const value = values[i];
-    let item;
+  let originals = source === values ? null : source;
+  let length = 0;
+  for (let i = 0; i < count; ++i) {
+    const value = source[i];
+    let item = value;
     if (typeof value === "string") {
-      item = value;
+      length += value.length;
     } else if (typeof value === "number") {
-      item = Number.isSafeInteger(value) ? value : numberText(value);
-      if (item === null) {
-        item = undefined;
-        faults.set(i, { kind: NOT_FINITE, type: false });
+      if (!Number.isSafeInteger(value)) {
+        item = numberText(value);
+        if (item === null) {
+          item = undefined;
+          faults.set(i, { kind: NOT_FINITE, type: false, value });
+        }
       }
     } else if (typeof value === "bigint") {
-      item = value >= INT64_MIN && value <= INT64_MAX ? value : value.toString();
-    } else if (value instanceof LumoNumber) {
-      item = value;
-    } else {
-      faults.set(i, { kind: "unsupported type", type: true });
+      if (value < INT64_MIN || value > INT64_MAX) {
+        item = String(value);
+      }
+    } else if (!isNumber(value)) {
+      item = undefined;
+      faults.set(i, { kind: "unsupported type", type: true, value });
     }
-    if (typeof item === "string") {
+    if (item !== value && item !== undefined) {
       length += item.length;
+      if (source === values) {
+        (originals ??= new Array(count))[i] = value;
+      }
     }
     items[i] = item;
   }
-  return { items, length };
+  return { count, items, originals, length };
 }
 
-// Writes the items into the module's block for them (room bytes of text); false when a text is
-// not ASCII and ascii asks for ASCII only, so that the caller asks for room for UTF-8.
+// Writes the items into the module's block for them (room bytes of text, never more); false
+// when a text is not ASCII and ascii asks for ASCII only, so that the caller asks for room for
+// UTF-8.
 function layOut(items, count, room, ascii) {
   const addresses = core._lumo_js_batch_items(count, room) >> 2;
   views();
@@ -740,6 +780,9 @@ function layOut(items, count, room, ascii) {
       u8[tags + i] = TAG_TEXT;
       const address = text + offset;
       const length = item.length;
+      if (offset + (ascii ? length : 3 * length) > room) {
+        throw new Error("lumonumber: formatMany's texts outgrew their room");
+      }
       let k = 0;
       for (; k < length; ++k) {
         const unit = item.charCodeAt(k);
@@ -774,26 +817,33 @@ function layOut(items, count, room, ascii) {
   return true;
 }
 
-function formatManyWith(formatter, shiftJis, values, { errors = "raise", input = "strict" } = {}) {
+// What formatMany reads of its arguments, each once: how's errors and input, then the values'
+// length and items (itemsOf).
+function batchOf(values, { errors = "raise", input = "strict" } = {}) {
   if (!ERROR_MODES.has(errors)) {
     throw new RangeError(`lumonumber: errors must be "raise", "collect" or "coerce", not ${shown(errors)}`);
   }
   if (!INPUT_MODES.has(input)) {
     throw new RangeError(`lumonumber: input must be "strict" or "formatted", not ${shown(input)}`);
   }
-  if (values === null || typeof values !== "object" || typeof values.length !== "number") {
-    throw new TypeError("lumonumber: formatMany takes an array or a typed array");
-  }
-  const count = values.length;
   const faults = new Map();
-  const { items, length } = itemsOf(values, count, faults);
+  return { errors, formatted: input === "formatted" ? 1 : 0, faults, ...itemsOf(values, faults) };
+}
+
+function formatBatch(formatter, shiftJis, { errors, formatted, faults, count, items, originals, length }) {
   // ASCII texts first, in as many bytes as they have characters; else room for UTF-8.
-  if (!layOut(items, count, length, true)) {
+  if (!(length <= MOST_TEXT && layOut(items, count, length, true))) {
+    if (length * 3 > MOST_TEXT) {
+      throw new RangeError(TOO_MUCH);
+    }
     layOut(items, count, length * 3, false);
   }
 
-  const header = core._lumo_js_format_many(formatter, count, input === "formatted" ? 1 : 0) >> 2;
+  const header = core._lumo_js_format_many(formatter, count, formatted) >> 2;
   views();
+  if (u32[header + 6] !== 0) {
+    throw new RangeError(TOO_MUCH);
+  }
   const textAddress = u32[header];
   const textLength = u32[header + 1];
   const ends = u32.subarray(u32[header + 2] >> 2, (u32[header + 2] >> 2) + count);
@@ -812,28 +862,35 @@ function formatManyWith(formatter, shiftJis, values, { errors = "raise", input =
     return errors === "collect" ? { results, errors: [] } : results;
   }
 
-  const statuses = i32.subarray(u32[header + 3] >> 2, (u32[header + 3] >> 2) + count);
-  const positionsAddress = u32[header + 4];
+  // Copies: the errors' texts (String of a value) may run code of the caller's that calls
+  // formatMany again.
+  const statuses = i32.slice(u32[header + 3] >> 2, (u32[header + 3] >> 2) + count);
+  const positions = i32.slice(u32[header + 4] >> 2, (u32[header + 4] >> 2) + count);
   const collected = [];
   for (let i = 0; i < count; ++i) {
     const status = statuses[i];
     if (status === 0) {
       continue;
     }
-    const value = values[i];
+    const fault = faults.get(i);
+    const value = fault !== undefined ? fault.value : (originals?.[i] ?? items[i]);
     let error;
-    if (status < 0) {
-      const fault = faults.get(i);
+    if (fault !== undefined) {
       error = fault.type
         ? new TypeError(`lumonumber: item ${i}: cannot read a LumoNumber from ${value === null ? "null" : typeof value}`)
         : new LumoError(fault.kind, undefined, value, i);
-      error.kind ??= fault.kind;
+      error.kind = fault.kind;
+    } else if (status === TOO_LONG_ITEM) {
+      // As toString and format throw it, with the item's index.
+      error = new RangeError(TOO_LONG.replace(": ", `: item ${i}: `));
+      error.kind = "text longer than 16 MB";
     } else if (status >= KANJI_FAULT_BASE) {
       error = new LumoError(faultText(1, status - KANJI_FAULT_BASE), undefined, value, i);
     } else {
-      const position = typeof value === "string" ? i32[(positionsAddress >> 2) + i] : undefined;
+      const position = typeof value === "string" ? positions[i] : undefined;
       error = new LumoError(faultText(0, status), position, value, i);
     }
+    error.index = i;
     if (errors === "raise") {
       throw error;
     }
@@ -865,7 +922,7 @@ export class Formatter {
   }
 
   formatMany(values, how) {
-    return formatManyWith(this.#formatter, this.#shiftJis, values, how);
+    return formatBatch(this.#formatter, this.#shiftJis, batchOf(values, how));
   }
 }
 
@@ -951,9 +1008,10 @@ export function format(value, options) {
  * }); how.input: "strict" or "formatted" (texts read as parseFormatted reads them).
  */
 export function formatMany(values, options, how) {
+  const batch = batchOf(values, how);
   const entry = formatterFor(options);
   try {
-    return formatManyWith(entry.formatter, entry.shiftJis, values, how);
+    return formatBatch(entry.formatter, entry.shiftJis, batch);
   } finally {
     done(entry);
   }
@@ -1013,6 +1071,9 @@ export function encodeShiftJis(text) {
   return outputBytes(length);
 }
 
+// The kind of decodeShiftJis's fault (the count of bytes sequences at fault is in the message).
+const NO_SHIFT_JIS = "no Shift_JIS character";
+
 /**
  * The text of Shift_JIS bytes, 0x5C read as the yen mark "¥" (or with { backslash: true } as
  * "\"). Bytes that are no Shift_JIS character throw LumoError, unless { fatal: false }, which
@@ -1027,7 +1088,7 @@ export function decodeShiftJis(bytes, { fatal = true, backslash = false } = {}) 
   const replaced = i32[STATUS];
   const text = outputText(length);
   if (fatal && replaced > 0) {
-    throw new LumoError(`${replaced} byte sequence(s) that are no Shift_JIS character`, undefined, bytes);
+    throw new LumoError(NO_SHIFT_JIS, undefined, bytes, undefined, `${replaced} byte sequence(s) that are ${NO_SHIFT_JIS}`);
   }
   return text;
 }

@@ -53,7 +53,9 @@ lumo::FormatOptions RandomOptions(std::mt19937_64& random) {
         options.intPosition = static_cast<short>(1 + below(6));
     }
     if (chance(25)) {
-        options.width = static_cast<short>(below(40));
+        // Now and then a field of 40 to 299 columns: texts of 64 to some 600 bytes, across the
+        // sizes at which the package keeps texts apart (128 bytes of Shift_JIS, 256 of UTF-8).
+        options.width = static_cast<short>(chance(30) ? 40 + below(260) : below(40));
         const int side = below(4);
         options.left = side == 1;
         options.right = side == 2;

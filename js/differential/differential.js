@@ -1,7 +1,9 @@
 // The package against the native library: reads what lumonumber_native_render wrote (option
 // sets and records with the native texts) and renders every record with the package, by
 // formatMany per option set (the options as an object for even sets, as the text form for odd
-// ones) and every 16th record by format() too; the UTF-8 bytes must be the native ones.
+// ones), and by format() too every 16th record and every record whose text is 64 characters or
+// more (wide fields: format keeps texts apart by their size, 128 bytes of Shift_JIS and 256 of
+// UTF-8, which formatMany does not); the UTF-8 bytes must be the native ones.
 //
 //   node differential/differential.js CASES_FILE PACKAGE_INDEX_JS
 import { readFileSync } from "node:fs";
@@ -75,7 +77,7 @@ groups.forEach((cases, index) => {
       }
     } else {
       compare(results[i] ?? `<error ${kanjiFaults.get(i)}>`, c.expected, what);
-      if (i % 16 === 0) {
+      if (i % 16 === 0 || c.expected.length >= 64) {
         compare(lumo.format(numbers[i], options), c.expected, `${what} (format)`);
       }
     }

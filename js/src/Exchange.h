@@ -45,6 +45,20 @@ inline std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
+// The longest plain text (GetString(0)) of a number that the module renders: a record's 18
+// digits at a place count far from 0 would make a text of gigabytes, more than the module's
+// memory. toString, format and formatMany refuse a number whose plain text is longer; its other
+// texts are then at most a few times as long (commas, full width, fields).
+constexpr std::size_t kLongestPlainText = std::size_t{1} << 24;
+
+// True when the plain text of value is longer than kLongestPlainText: measured (by GetString's
+// buffer form, which writes nothing for a null buffer) only for place counts near that length.
+bool MeasuredTooLong(const CLumoNumber& value);
+inline bool PlainTextTooLong(const CLumoNumber& value) {
+    constexpr int kNear = static_cast<int>(kLongestPlainText) - 64;
+    return (value.m_nPlace < -kNear || value.m_nPlace > kNear) && MeasuredTooLong(value);
+}
+
 // A byte offset into a UTF-8 text as JavaScript counts string positions.
 inline std::int32_t Utf16Offset(std::string_view text, std::size_t bytes) {
     return static_cast<std::int32_t>(Utf16Length(text.substr(0, bytes)));

@@ -25,8 +25,14 @@ enum ItemTag : std::uint8_t {
     kIntegerItem = 3,  // an integer in the record's value, read as ParseStrict reads its digits
 };
 
-// A status of an item beyond the ParseError kinds: a kanji fault.
+// Statuses of an item beyond the ParseError kinds: a kanji fault, and a number whose plain
+// text is longer than kLongestPlainText (toString's fault). A faulty item keeps -1.
 constexpr std::int32_t kKanjiFaultBase = 100;
+constexpr std::int32_t kTooLongText = -2;
+
+// The most bytes of text one call makes; beyond it the call stops and says so (tooLong), as
+// the module's memory would not hold much more beside the items.
+constexpr std::size_t kLongestBatchText = std::size_t{1} << 28;
 
 // Room for the texts of amounts; longer texts are appended through the formatter's string form.
 constexpr std::size_t kQuickRoom = 128;
@@ -45,7 +51,8 @@ struct BatchResult {
     const std::uint32_t* ends;
     const std::int32_t* statuses;
     const std::int32_t* positions;
-    std::uint32_t faults;  // how many statuses are not 0
+    std::uint32_t faults;   // how many statuses are not 0
+    std::uint32_t tooLong;  // 1 when the texts came to more than kLongestBatchText: no result
 };
 
 Items& TheItems() {
@@ -117,10 +124,17 @@ extern "C" {
 // text into the exchange's a record area as four int32, and returns that address.
 EMSCRIPTEN_KEEPALIVE std::uint32_t* lumo_js_batch_items(std::size_t count, std::size_t textBytes) {
     Items& items = TheItems();
-    items.records.resize(count);
+    // The records and the text only grow, by assign, which frees the old block first and asks
+    // for exactly the size (resize would take twice the capacity, too much for calls near
+    // formatMany's bounds); JavaScript writes what it lays out.
+    if (items.records.size() < count) {
+        items.records.assign(count, CLumoNumber());
+    }
     items.starts.assign(count + 1, 0);
     items.tags.assign(count, kFaultyItem);
-    items.text.resize(textBytes == 0 ? 1 : textBytes);
+    if (items.text.size() < textBytes + 1) {
+        items.text.assign(textBytes + 1, '\0');
+    }
     static std::uint32_t addresses[4];
     addresses[0] =
         static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(items.records.data()));
@@ -134,9 +148,10 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* lumo_js_batch_items(std::size_t count, std::
 // Renders the count items of the last lumo_js_batch_items with the formatter, texts read as
 // formatted amounts when formatted is non-zero. The result: all texts one after the other
 // (UTF-8, or the Shift_JIS bytes), the end of each in UTF-16 code units (bytes for Shift_JIS),
-// and for each item its status (0, a ParseError, or 100 + a KanjiError; a faulty item keeps
-// -1) and the position of a parse fault in UTF-16 code units of its text, and the count of
-// items whose status is not 0. A faulty item's text is empty.
+// and for each item its status (0, a ParseError, 100 + a KanjiError, kTooLongText; a faulty
+// item keeps -1) and the position of a parse fault in UTF-16 code units of its text, and the
+// count of items whose status is not 0. A faulty item's text is empty. A call whose texts come
+// to more than kLongestBatchText bytes stops there with tooLong set.
 EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Formatter* formatter,
                                                             std::size_t count, int formatted) {
     const Items& items = TheItems();
@@ -148,6 +163,17 @@ EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Form
     std::size_t used = 0;
     std::size_t units = 0;
     std::uint32_t faults = 0;
+    results.header.tooLong = 0;
+    std::string& longText = lumo::js::Output();
+    // Room for 16 bytes an item to begin with (at most kLongestBatchText and one quick text,
+    // which a call of formatMany's most items never outgrows), asked for exactly by assign;
+    // from there the text grows by doubling, which resize then asks for exactly too. (Resize
+    // alone takes twice the capacity when that is more, and calls near formatMany's bounds
+    // would not fit the module's memory.)
+    const std::size_t start = std::min(16 * count, kLongestBatchText) + kQuickRoom;
+    if (results.text.size() < start) {
+        results.text.assign(start, '\0');
+    }
     for (std::size_t i = 0; i < count; ++i) {
         CLumoNumber value;
         if (!ReadItem(items, i, formatted != 0, value, results.statuses[i], results.positions[i])) {
@@ -158,21 +184,32 @@ EMSCRIPTEN_KEEPALIVE const BatchResult* lumo_js_format_many(const lumo::js::Form
             results.ends[i] = static_cast<std::uint32_t>(units);
             continue;
         }
+        if (lumo::js::PlainTextTooLong(value)) {
+            results.statuses[i] = kTooLongText;
+            ++faults;
+            results.ends[i] = static_cast<std::uint32_t>(units);
+            continue;
+        }
         if (results.text.size() < used + kQuickRoom) {
             results.text.resize(2 * results.text.size() + kQuickRoom);
         }
         lumo::FormatNotes notes;
         std::size_t length = formatter->Render(value, &results.text[used], kQuickRoom, notes);
-        if (notes.ok() && length >= kQuickRoom) {
-            std::string& longText = lumo::js::Output();
+        const bool appended = notes.ok() && length >= kQuickRoom;
+        if (appended) {
             longText.clear();
             notes = formatter->formatter.Append(value, longText);
             length = longText.size();
+        }
+        if (used + length > kLongestBatchText) {
+            results.header.tooLong = 1;
+            break;
+        }
+        if (appended) {
             if (results.text.size() < used + length) {
                 results.text.resize(2 * results.text.size() + length);
             }
-            std::copy(longText.begin(), longText.end(),
-                      results.text.begin() + static_cast<std::ptrdiff_t>(used));
+            longText.copy(&results.text[used], length);
         }
         if (!notes.ok()) {
             results.statuses[i] = kKanjiFaultBase + static_cast<std::int32_t>(notes.kanjiError);

@@ -202,9 +202,10 @@ EMSCRIPTEN_KEEPALIVE const char* lumo_js_quick_output() {
 
 // The text of a number with the formatter: of the record a for fromInput 0, else of the input
 // text read as ParseStrict reads it. Returns the text's length, the text at lumo_js_quick_output
-// when it is shorter than 256 bytes and in the output otherwise; -1 for a parse fault (its kind
-// in the exchange's status, its position in UTF-16 code units in position); -2 for a kanji
-// fault (the KanjiError in status).
+// when it is shorter than 256 bytes (whichever way it was made) and in the output otherwise; -1
+// for a parse fault (its kind in the exchange's status, its position in UTF-16 code units in
+// position); -2 for a kanji fault (the KanjiError in status); -3 for a number whose plain text
+// is longer than kLongestPlainText, as lumo_js_plain refuses it.
 EMSCRIPTEN_KEEPALIVE int lumo_js_render(const lumo::js::Formatter* formatter, int fromInput,
                                         std::size_t length) {
     lumo::js::Exchange& io = lumo::js::TheExchange();
@@ -219,13 +220,21 @@ EMSCRIPTEN_KEEPALIVE int lumo_js_render(const lumo::js::Formatter* formatter, in
         }
         value = read.value;
     }
+    if (lumo::js::PlainTextTooLong(value)) {
+        return -3;
+    }
     lumo::FormatNotes notes;
     std::size_t written = formatter->Render(value, quickOutput, kQuickOutput, notes);
     if (notes.ok() && written >= kQuickOutput) {
+        // Render says "does not fit" for some texts that do (a Shift_JIS form of 128 bytes or
+        // more whose UTF-8 is shorter than 256): those are copied where short texts are.
         std::string& out = lumo::js::Output();
         out.clear();
         notes = formatter->formatter.Append(value, out);
         written = out.size();
+        if (written < kQuickOutput) {
+            out.copy(quickOutput, written);
+        }
     }
     if (!notes.ok()) {
         io.status = static_cast<int>(notes.kanjiError);

@@ -5,11 +5,9 @@
 #include "Exchange.h"
 #include "LumoNumberText.h"
 
-namespace {
-// The longest plain text toString makes: a record's 18 digits at a place count far from 0
-// would make a text of gigabytes, more than the module's memory.
-constexpr std::size_t kLongestPlainText = std::size_t{1} << 24;
-}  // namespace
+bool lumo::js::MeasuredTooLong(const CLumoNumber& value) {
+    return value.GetString(0, -1, -1, -1, 0, nullptr, 0) > kLongestPlainText;
+}
 
 extern "C" {
 
@@ -19,7 +17,7 @@ EMSCRIPTEN_KEEPALIVE int lumo_js_plain() {
     const CLumoNumber& a = lumo::js::TheExchange().a;
     std::string& out = lumo::js::Output();
     const std::size_t length = a.GetString(0, -1, -1, -1, 0, nullptr, 0);
-    if (length > kLongestPlainText) {
+    if (length > lumo::js::kLongestPlainText) {
         return -1;
     }
     out.resize(length + 1);

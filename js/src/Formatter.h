@@ -17,8 +17,10 @@ struct Formatter {
 
     // The text of value, as formatter.Append writes it, into buffer: returns its length when
     // it is below size (the bytes written, no terminating zero), or a length of size or more
-    // when it does not fit, the buffer's content then undefined (the caller takes Append).
-    // On a kanji fault returns 0 with the fault in notes.
+    // when it does not fit, the buffer's content then undefined (the caller takes Append). A
+    // UTF-8 text beyond ASCII whose Shift_JIS form is 128 bytes or more counts as not fitting
+    // even where its UTF-8 would, and returns size: Append's text may then be shorter than
+    // size. On a kanji fault returns 0 with the fault in notes.
     std::size_t Render(const CLumoNumber& value, char* buffer, std::size_t size,
                        FormatNotes& notes) const;
 

@@ -42,3 +42,34 @@ test("FormatOptionsObject has one key per option of the table, of its kind", () 
     }
   }
 });
+
+// The declarations as tsc --strict reads them, on a source of its own beside types/usage.ts
+// (which tsc checks whole in CI): the text form with an encoding is typed as what it returns.
+test("an options text with encoding= is typed as what format and formatMany return for it", async () => {
+  const { default: ts } = await import("typescript");
+  const { fileURLToPath } = await import("node:url");
+  const path = await import("node:path");
+  const file = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "types", "encoding-check.ts");
+  const source = `
+    import { LumoNumber, format, formatMany } from "lumonumber";
+    const bytes: Uint8Array = format(1, "yen encoding=shift_jis");
+    const upper: Uint8Array = new LumoNumber(1).format("comma encoding=SJIS");
+    const many: Uint8Array[] = formatMany([1], "encoding=cp932 comma");
+    const text: string = format(1, "comma");
+    const utf8: string = format(1, "encoding=utf-8 yen");
+    // @ts-expect-error: bytes are no string
+    const wrong: string = format(1, "yen encoding=shift_jis");
+    // @ts-expect-error: nor for formatMany
+    const wrongMany: string[] = formatMany([1], "encoding=sjis", { errors: "raise" });
+    void [bytes, upper, many, text, utf8, wrong, wrongMany];
+  `;
+  const options = { target: ts.ScriptTarget.ES2022, module: ts.ModuleKind.NodeNext, moduleResolution: ts.ModuleResolutionKind.NodeNext, strict: true, noEmit: true };
+  const host = ts.createCompilerHost(options);
+  const { getSourceFile, fileExists, readFile } = host;
+  host.getSourceFile = (name, ...rest) => (name === file ? ts.createSourceFile(name, source, ts.ScriptTarget.ES2022) : getSourceFile.call(host, name, ...rest));
+  host.fileExists = (name) => name === file || fileExists.call(host, name);
+  host.readFile = (name) => (name === file ? source : readFile.call(host, name));
+  const program = ts.createProgram([file], options, host);
+  const diagnostics = ts.getPreEmitDiagnostics(program).map((d) => ts.flattenDiagnosticMessageText(d.messageText, "\n"));
+  assert.deepEqual(diagnostics, []);
+});

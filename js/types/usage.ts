@@ -1,6 +1,7 @@
 // Compiled by tsc (no output) against index.d.ts: the declarations accept what the package
 // does and give the types it returns.
 import {
+  type Collected,
   DigitsCutError,
   Formatter,
   LumoError,
@@ -40,6 +41,28 @@ try {
   }
 }
 void [bytes, texts, coerced, results, firstIndex, kanji, back, names, many, order, rounded];
+
+// The text form with an encoding gives what it gives at run time; without one, a string.
+const textBytes: Uint8Array = format(1, "yen encoding=shift_jis");
+const upperBytes: Uint8Array = total.format("encoding=SJIS\tcomma");
+const textUtf8: string = format(1, "comma encoding=utf-8 yen");
+const textPlain: string = format(1, "comma");
+const manyBytes: Uint8Array[] = formatMany([1], "encoding=cp932 comma");
+const coercedBytes: Array<Uint8Array | null> = formatMany([1], "encoding=shift-jis", { errors: "coerce" });
+const collectedBytes: Collected<Uint8Array> = formatMany([1], "encoding=sjis", { errors: "collect" });
+const manyTexts: string[] = formatMany([1], "comma yen");
+const unknownName: string | Uint8Array = format(1, "encoding=latin1");
+const runTime: string = format(1, ["comma", "yen"].join(" "));
+void [textBytes, upperBytes, textUtf8, textPlain, manyBytes, coercedBytes, collectedBytes, manyTexts, unknownName, runTime];
+// @ts-expect-error: a Shift_JIS text form gives bytes, not a string
+const notText: string = format(1, "yen encoding=shift_jis");
+// @ts-expect-error: likewise for formatMany
+const notTexts: string[] = formatMany([1], "encoding=sjis");
+// @ts-expect-error: and for LumoNumber#format
+const notNumberText: string = read.format("comma encoding=cp932");
+// @ts-expect-error: a name that is no encoding may give either
+const notSure: string = format(1, "encoding=latin1");
+void [notText, notTexts, notNumberText, notSure];
 
 // @ts-expect-error: an option the table does not have
 format(1, { comas: true });
