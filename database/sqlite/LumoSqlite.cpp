@@ -17,6 +17,7 @@
 #include "LumoNumberFormat.h"
 #include "LumoNumberText.h"
 #include "sqlite3ext.h"
+#include "text/Utf8.h"
 
 SQLITE_EXTENSION_INIT1
 
@@ -24,39 +25,6 @@ namespace {
 
 constexpr long long kLargestValue = 999'999'999'999'999'999;  // 18 nines
 constexpr std::size_t kQuotedBytes = 40;                      // the longest input a message quotes
-
-// The length of the well-formed UTF-8 character that starts the n > 0 bytes at p, or 0.
-std::size_t Utf8CharLength(const unsigned char* p, std::size_t n) {
-    const unsigned lead = p[0];
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t size = 0;
-    unsigned low = 0x80;
-    unsigned high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        size = 3;
-        low = lead == 0xE0 ? 0xA0 : low;    // no overlong form
-        high = lead == 0xED ? 0x9F : high;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (n < size || p[1] < low || p[1] > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < size; ++i) {
-        if (p[i] < 0x80 || p[i] > 0xBF) {
-            return 0;
-        }
-    }
-    return size;
-}
 
 // Input as a message quotes it, so that the message is short, valid UTF-8 and whole: the
 // characters of its first kQuotedBytes bytes, "..." when there are more; a byte that is not
@@ -68,7 +36,7 @@ std::string Quoted(const char* input, std::size_t length) {
     std::size_t i = 0;
     while (i < length && i < kQuotedBytes) {
         const unsigned char byte = bytes[i];
-        const std::size_t size = Utf8CharLength(bytes + i, length - i);
+        const std::size_t size = lumo::detail::DecodeUtf8(bytes + i, length - i).length;
         if (size == 0 || byte < 0x20 || byte == 0x7F) {
             out += "\\x";
             out += kHex[byte >> 4];
