@@ -16,6 +16,7 @@
 #include "LumoNumberExact.h"
 #include "LumoNumberFormat.h"
 #include "LumoNumberText.h"
+#include "core/ExactInteger.h"
 #include "sqlite3ext.h"
 #include "text/Utf8.h"
 
@@ -23,8 +24,7 @@ SQLITE_EXTENSION_INIT1
 
 namespace {
 
-constexpr long long kLargestValue = 999'999'999'999'999'999;  // 18 nines
-constexpr std::size_t kQuotedBytes = 40;                      // the longest input a message quotes
+constexpr std::size_t kQuotedBytes = 40;  // the longest input a message quotes
 
 // Input as a message quotes it, so that the message is short, valid UTF-8 and whole: the
 // characters of its first kQuotedBytes bytes, "..." when there are more; a byte that is not
@@ -71,15 +71,11 @@ std::string_view TextOf(sqlite3_value* value) {
 bool ReadValue(sqlite3_context* context, sqlite3_value* value, CLumoNumber& out) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER: {
-            // Every integer of at most 18 digits, at place 0 as text input reads it (the
-            // library's 64-bit assignment would flag the 18 nines).
-            const long long integer = sqlite3_value_int64(value);
-            if (integer > kLargestValue || integer < -kLargestValue) {
+            // Every integer of at most 18 digits, at place 0 as text input reads it.
+            if (!lumo::detail::ExactIntegerRecord(sqlite3_value_int64(value), out)) {
                 sqlite3_result_error(context, "lumonumber: integer of more than 18 digits", -1);
                 return false;
             }
-            out = CLumoNumber();
-            out.m_llValue = integer;
             return true;
         }
         case SQLITE_TEXT: {

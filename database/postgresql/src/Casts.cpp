@@ -9,6 +9,7 @@
 #include "LumoNumberText.h"
 #include "Record.h"
 #include "Text.h"
+#include "core/ExactInteger.h"
 
 extern "C" {
 #include "utils/numeric.h"
@@ -62,11 +63,7 @@ extern "C" PGDLLEXPORT Datum lumonumber_from_int4(PG_FUNCTION_ARGS) {
 extern "C" PGDLLEXPORT Datum lumonumber_from_int8(PG_FUNCTION_ARGS) {
     const long long value = PG_GETARG_INT64(0);
     CLumoNumber number;
-    if (value >= -lumo::pg::kLargestValue && value <= lumo::pg::kLargestValue) {
-        // Every 18-digit integer at place 0, as text input reads it: the library's 64-bit
-        // assignment would flag the 18 nines.
-        number.m_llValue = value;
-    } else {
+    if (!lumo::detail::ExactIntegerRecord(value, number)) {
         number = value;  // flagged (19 digits): DatumOf raises
     }
     return DatumOf(number);

@@ -12,10 +12,6 @@
 
 namespace lumo::pg {
 
-// The largest magnitude of a record's value, 18 nines: the most that text input reads into a
-// record at place 0 (the library's 64-bit assignment flags it).
-constexpr long long kLargestValue = 999'999'999'999'999'999;
-
 // A fault to raise as an SQL error: an SQLSTATE made by the server's MAKE_SQLSTATE (0: none),
 // its message and an optional detail, both cut to fit.
 struct SqlFault {

@@ -11,6 +11,7 @@
 #include "LumoNumberText.h"
 #include "Record.h"
 #include "Text.h"
+#include "core/ExactInteger.h"
 
 using lumo::pg::DatumOf;
 using lumo::pg::RecordOf;
@@ -49,7 +50,7 @@ namespace {
 // drops trailing zeros and writes a zero as 0). Every text must also fit a text value, a
 // minus sign included, as -x and x::text make one.
 const char* RoundTripFault(long long value, int place) {
-    if (value > lumo::pg::kLargestValue || value < -lumo::pg::kLargestValue) {
+    if (!lumo::detail::IsExactInteger(value)) {
         return "more than 18 digits";
     }
     constexpr int kWrittenDecimals = 32767;
